@@ -7,7 +7,6 @@
 #include "board/schedule.h"
 #include "clock/clock_helpers.h"
 #include "clock/end_forecast.h"
-#include "clock/minute_step.h"
 #include "clock/numeric_text.h"
 #include "clock/typed_time.h"
 #include "report/report.h"
@@ -85,10 +84,12 @@ int main()
     report("steppedScore", perCall([&](int i) { keep(steppedScore(scores[i % 6], 100, i & 1 ? StepDirection::Down : StepDirection::Up)); }, Batches, Calls));
     report("accruedScore", perCall([&](int i) { keep(accruedScore(scores[i % 6], i % 22, 1)); }, Batches, Calls));
     report("formatMinutesHHMM", perCall([](int i) { keep(formatMinutesHHMM(i % 3000)); }, Batches, Calls));
-    report("placementTooltip", perCall([](int i) { keep(placementTooltip(i % 1440, (i * 7) % 1440)); }, Batches, Calls));
-    report("isDue + minutesSince",
-           perCall([](int i) { keep(isDue(i % 1440, (i * 7) % 1440) + minutesSince(i % 1440, (i * 3) % 1440)); },
-                   Batches, Calls));
+    report("placementTooltip", perCall([](int i) { keep(placementTooltip(i % 1440 - 60)); }, Batches, Calls));
+    // Due times an hour ahead, due and a day past, as the tick meets them.
+    const QDateTime noon(QDate(2024, 1, 10), QTime(12, 0), Qt::UTC);
+    const std::array<QDateTime, 3> due{noon.addSecs(3600), noon, noon.addDays(-1)};
+    report("minutesUntilDue + isDue",
+           perCall([&](int i) { keep(isDue(minutesUntilDue(due[i % 3], noon.addSecs(i % 600)))); }, Batches, Calls));
     report("rosterName", perCall([](int i) { keep(rosterName(i % 14, i & 1, i % SlotCount, (i >> 1) & 1)); }, Batches, Calls));
     return 0;
 }

@@ -72,9 +72,9 @@ bool playThemeSound(const QString &eventId)
 
 } // namespace
 
-QTime SystemDesktop::timeOfDay() const
+QDateTime SystemDesktop::now() const
 {
-    return QTime::currentTime();
+    return QDateTime::currentDateTime();
 }
 
 void SystemDesktop::playNoticeSound(int kind)

@@ -16,7 +16,7 @@ public:
     // Boxes open over this window, and it is the window the taskbar flashes.
     void setMainWindow(QWidget *window) { m_window = window; }
 
-    QTime timeOfDay() const override;
+    QDateTime now() const override;
     void playNoticeSound(int kind) override;
     void callForAttention() override;
     bool confirm(const QString &title, const QString &text) override;

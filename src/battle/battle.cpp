@@ -37,9 +37,9 @@ Battle::Battle(Desktop &desktop, Waits waits, QObject *parent)
     m_board.forecast.caption = QStringLiteral("--:--");
 }
 
-int Battle::nowMinutes() const
+QDateTime Battle::now() const
 {
-    return clockMinutes(m_desktop.timeOfDay());
+    return m_desktop.now();
 }
 
 void Battle::publish()
@@ -87,7 +87,7 @@ void Battle::build(const FactionChoice &choice)
     m_board.macroTags[1] = factionTag(choice.EastFaction);
     for (int entry = 2; entry <= 5; ++entry)
         m_board.macroTags[entry] = schemeTag(entry, choice.Colours);
-    m_board.clockText = clockText(m_desktop.timeOfDay());
+    m_board.clockText = clockText(now().time());
     touch(Everything); // a new board: every view draws it afresh
     reset();
     if (!m_clockTick.isActive())
@@ -102,7 +102,7 @@ void Battle::reset()
         PostState &post = m_board.posts[s];
         writeTimeText(s, QString());
         post.status = OwnPresent;
-        post.placeMinute = 0;
+        post.placeAt = {};
         post.placeArmed = false;
         post.savedSchedule.reset();
         post.countdown.clear();
@@ -116,7 +116,7 @@ void Battle::reset()
     writeElapsedText(QStringLiteral("00:00"));
     m_board.elapsedTextUnreadable = false;
     m_board.elapsedMinutes = 0;
-    m_board.lastTickMinute = nowMinutes();
+    m_board.lastTick = now();
     m_board.elapsedValid = true;
     m_board.elapsedEditArmed = true;
     m_board.displayMode = DisplayMode::NamesAndStatus;
@@ -184,7 +184,7 @@ QString Battle::report() const
         snapshot.captions[k] = postCaption(k);
         snapshot.timeTexts[k] = post.timeText;
     }
-    snapshot.nowText = clockText(m_desktop.timeOfDay());
+    snapshot.nowText = clockText(now().time());
     snapshot.elapsedText = m_board.elapsedText;
     return composeReport(snapshot);
 }

@@ -142,13 +142,13 @@ private:
     void touchPost(int slot) { m_changedPosts[slot] = true; }
     void publish();
 
-    int nowMinutes() const;
+    QDateTime now() const;
 
     // Posts (battle_posts.cpp)
     void changePost(int slot, bool fromTimer, Qt::MouseButton button);
     bool postShown(int slot) const;
-    void restoreSchedule(int slot, int now);
-    void freshSchedule(int slot, QTime now);
+    void restoreSchedule(int slot, const QDateTime &now);
+    void freshSchedule(int slot, const QDateTime &now);
     void creditPoints(int slot, PostStatus status, Qt::MouseButton button);
     void updateRates();
     void queueNotice(int slot, Army holder);
@@ -157,8 +157,8 @@ private:
     void onTimeTextChanged(int slot);
 
     // Clock (battle_clock.cpp)
-    void advanceElapsed(int now);
-    void placeDuePosts(int now);
+    void advanceElapsed(const QDateTime &now);
+    void placeDuePosts(const QDateTime &now);
     void writeElapsedText(const QString &text);
     void onElapsedTextChanged();
 
@@ -172,7 +172,7 @@ private:
     void onScoreTextChanged();
     enum class Clamp { Floor, FloorAndBound };
     void clampScores(std::initializer_list<Army> armies, Clamp clamp = Clamp::FloorAndBound);
-    void accrueScores(int now);
+    void accrueScores(const QDateTime &now);
     void updateForecast();
 
     Desktop &m_desktop;

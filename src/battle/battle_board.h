@@ -11,6 +11,7 @@
 #include "clock/end_forecast.h"
 #include "roster/faction.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QtCore/qnamespace.h>
 #include <array>
@@ -33,7 +34,7 @@ struct PostGenerals {
 // click that takes the placement back.
 struct SavedSchedule {
     QString timeText;
-    int placeMinute = 0;
+    QDateTime placeAt;
     bool placeArmed = false;
 };
 
@@ -41,8 +42,8 @@ struct PostState {
     PostStatus status = OwnPresent;
     QString timeText;        // the due time, or what the player typed over it
     bool timeTextUnreadable = false; // a typed time that could not be read, until the box is written again
-    int placeMinute = 0;     // minute of day the next main general is due
-    bool placeArmed = false; // counting down to placeMinute; off while a typed time waits to be read back
+    QDateTime placeAt;       // when the next main general is due; none while no schedule counts down
+    bool placeArmed = false; // counting down to placeAt; off while a typed time waits to be read back
     QString countdown;       // the tooltip of every part of the post
     bool marked = false;     // switched by the clock, or its typed time read, a moment ago
     std::optional<SavedSchedule> savedSchedule;
@@ -76,14 +77,14 @@ struct BattleBoard {
     // elapsed time, marked, until the player types again.
     bool elapsedTextUnreadable = false;
     int elapsedMinutes = 0;
-    int lastTickMinute = 0;
+    QDateTime lastTick; // the wall clock when the elapsed time last advanced
     bool elapsedValid = false;
     Qt::MouseButton lastMouseButton = Qt::NoButton;
     int westRate = 0;
     int eastRate = 0;
     std::array<ScoreBox, 2> scores; // West, East
     bool scoresSettled = false;
-    int scoreAccrualMinute = 0;
+    QDateTime scoreAccrualAt; // the wall clock up to which the gains are in the scores
     EndForecast forecast;
     bool autoPlace = true;     // 主将配置時刻がきたら自動で健在に変更
     bool noticeBox = true;     // MsgBoxでお知らせ

@@ -5,7 +5,6 @@
 #include "battle/desktop.h"
 #include "board/schedule.h"
 #include "clock/clock_helpers.h"
-#include "clock/minute_step.h"
 #include "clock/typed_time.h"
 
 namespace vantor {
@@ -20,15 +19,14 @@ constexpr int InformationSound = 3;
 void Battle::tick()
 {
     Batch batch(*this);
-    const QTime time = m_desktop.timeOfDay();
-    const int now = clockMinutes(time);
-    m_board.clockText = clockText(time);
+    const QDateTime now = this->now();
+    m_board.clockText = clockText(now.time());
     touch(Clock);
     m_board.elapsedEditArmed = false; // the tick's own writes of the elapsed time are no edits
     advanceElapsed(now);
     for (int s = 0; s < SlotCount; ++s) {
         PostState &post = m_board.posts[s];
-        const QString countdown = post.placeArmed ? placementTooltip(post.placeMinute, now) : QString();
+        const QString countdown = post.placeArmed ? placementTooltip(minutesUntilDue(post.placeAt, now)) : QString();
         if (countdown != post.countdown) {
             post.countdown = countdown;
             touchPost(s);
@@ -40,25 +38,33 @@ void Battle::tick()
     m_board.elapsedEditArmed = true;
 }
 
-void Battle::advanceElapsed(int now)
+void Battle::advanceElapsed(const QDateTime &now)
 {
-    if (!m_board.elapsedValid || m_board.lastTickMinute == now)
+    if (!m_board.elapsedValid)
         return;
-    const int d = minutesSince(m_board.lastTickMinute, now);
-    m_board.elapsedMinutes = qMin(ElapsedLimit, m_board.elapsedMinutes + d);
-    m_board.lastTickMinute = now;
+    const qint64 minutes = minutesBetween(m_board.lastTick, now);
+    if (minutes == 0)
+        return;
+    // A wall clock that reads earlier than at the last advance was set back: no
+    // time has gone by, and the board counts on from the new reading. A clock
+    // that reads later may have been set forward or may be waking from a
+    // suspend; the two cannot be told apart, and the time counts.
+    if (minutes > 0)
+        m_board.elapsedMinutes = int(qMin<qint64>(ElapsedLimit, m_board.elapsedMinutes + minutes));
+    m_board.lastTick = now;
     writeElapsedText(formatMinutesHHMM(m_board.elapsedMinutes));
-    m_board.clockText = formatMinutesHHMM(now);
+    m_board.clockText = clockText(now.time());
     updateForecast();
 }
 
-void Battle::placeDuePosts(int now)
+void Battle::placeDuePosts(const QDateTime &now)
 {
     for (int s = 0; s < SlotCount; ++s) {
         PostState &post = m_board.posts[s];
-        if (!post.placeArmed || statusKind(post.status) != StatusKind::Awaiting || !isDue(post.placeMinute, now))
+        if (!post.placeArmed || statusKind(post.status) != StatusKind::Awaiting
+            || !isDue(minutesUntilDue(post.placeAt, now)))
             continue;
-        post.placeMinute = 0;
+        post.placeAt = {};
         post.placeArmed = false;
         // The taskbar entry starts flashing as the notice comes up.
         m_desktop.callForAttention();
@@ -119,16 +125,16 @@ void Battle::readTypedElapsedTime()
 void Battle::readTypedPlacementTimes()
 {
     Batch batch(*this);
-    const int now = nowMinutes();
+    const QDateTime now = this->now();
     m_placementEditWait.stop();
     for (int s = 0; s < SlotCount; ++s) {
         PostState &post = m_board.posts[s];
         if (statusKind(post.status) != StatusKind::Awaiting)
             continue;
         if (!post.placeArmed) {
-            post.placeMinute = 0;
+            post.placeAt = {};
             if (const auto minute = readPlacementText(post.timeText)) {
-                post.placeMinute = *minute;
+                post.placeAt = dueAtTimeOfDay(*minute, now);
                 post.placeArmed = true;
                 mark(s);
             } else {
@@ -136,7 +142,7 @@ void Battle::readTypedPlacementTimes()
                 post.timeTextUnreadable = !post.timeText.isEmpty();
             }
         }
-        post.countdown = post.placeArmed ? placementTooltip(post.placeMinute, now) : QString();
+        post.countdown = post.placeArmed ? placementTooltip(minutesUntilDue(post.placeAt, now)) : QString();
         touchPost(s);
     }
 }

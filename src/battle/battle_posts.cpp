@@ -40,8 +40,7 @@ void Battle::editTimeText(int slot, const QString &text)
 void Battle::changePost(int s, bool fromTimer, Qt::MouseButton button)
 {
     PostState &post = m_board.posts[s];
-    const QTime time = m_desktop.timeOfDay();
-    const int now = clockMinutes(time);
+    const QDateTime now = this->now();
     int stepped = post.status;
     if (m_board.userInputArmed)
         stepped = steppedStatus(stepped, button);
@@ -53,18 +52,18 @@ void Battle::changePost(int s, bool fromTimer, Qt::MouseButton button)
     switch (look.kind) {
     case StatusKind::Present:
         if (!fromTimer && button != Qt::RightButton)
-            post.savedSchedule = SavedSchedule{post.timeText, post.placeMinute, post.placeArmed};
+            post.savedSchedule = SavedSchedule{post.timeText, post.placeAt, post.placeArmed};
         [[fallthrough]];
     case StatusKind::Fighting:
         writeTimeText(s, QString());
-        post.placeMinute = 0;
+        post.placeAt = {};
         post.placeArmed = false;
         break;
     case StatusKind::Awaiting:
         if (post.savedSchedule && button == Qt::RightButton)
             restoreSchedule(s, now);
         else
-            freshSchedule(s, time);
+            freshSchedule(s, now);
         break;
     }
 
@@ -90,28 +89,30 @@ bool Battle::postShown(int slot) const
              && postLine(slot) == PostLine::Vanguard);
 }
 
-void Battle::restoreSchedule(int slot, int now)
+void Battle::restoreSchedule(int slot, const QDateTime &now)
 {
     PostState &post = m_board.posts[slot];
     const SavedSchedule saved = *post.savedSchedule;
     writeTimeText(slot, saved.timeText);
-    post.placeMinute = saved.placeMinute;
+    post.placeAt = saved.placeAt;
     post.placeArmed = saved.placeArmed;
     post.savedSchedule.reset();
     if (post.placeArmed)
-        post.countdown = placementTooltip(post.placeMinute, now);
+        post.countdown = placementTooltip(minutesUntilDue(post.placeAt, now));
     else
         m_placementEditWait.start(); // a time the player typed and that was never read back: read it anew
 }
 
-void Battle::freshSchedule(int slot, QTime now)
+void Battle::freshSchedule(int slot, const QDateTime &now)
 {
+    // One real hour from the minute of the fall, whatever the local clock does
+    // meanwhile.
     PostState &post = m_board.posts[slot];
-    writeTimeText(slot, nextHourText(now));
-    post.placeMinute = nextHourMinutes(now);
+    post.placeAt = minuteStart(now).addSecs(3600);
+    writeTimeText(slot, clockText(post.placeAt.time()));
     post.placeArmed = true;
     post.savedSchedule.reset();
-    post.countdown = QStringLiteral("01:00後に配置");
+    post.countdown = placementTooltip(minutesUntilDue(post.placeAt, now));
 }
 
 void Battle::creditPoints(int slot, PostStatus status, Qt::MouseButton button)
@@ -165,7 +166,7 @@ void Battle::onTimeTextChanged(int slot)
     if (!m_board.userInputArmed)
         return;
     PostState &post = m_board.posts[slot];
-    post.placeMinute = 0;
+    post.placeAt = {};
     post.placeArmed = false;
     m_placementEditWait.start();
     post.countdown.clear();

@@ -4,9 +4,10 @@
 
 #include "battle/desktop.h"
 #include "clock/clock_helpers.h"
-#include "clock/minute_step.h"
 #include "clock/numeric_text.h"
 #include "clock/typed_time.h"
+
+#include <limits>
 
 namespace vantor {
 
@@ -18,7 +19,7 @@ void Battle::setBattleResults(bool on)
     m_board.battleResults = on;
     m_board.scoresSettled = on;
     if (on) {
-        m_board.scoreAccrualMinute = nowMinutes();
+        m_board.scoreAccrualAt = now();
         for (ScoreBox &box : m_board.scores)
             box.typing = false;
         updateForecast();
@@ -110,14 +111,20 @@ void Battle::clampScores(std::initializer_list<Army> armies, Clamp clamp)
         pass(&boundedScore);
 }
 
-void Battle::accrueScores(int now)
+void Battle::accrueScores(const QDateTime &now)
 {
-    if (!m_board.battleResults || !m_board.scoresSettled || m_board.scoreAccrualMinute == now)
+    if (!m_board.battleResults || !m_board.scoresSettled)
         return;
-    const int minutes = minutesSince(m_board.scoreAccrualMinute, now);
-    writeScore(Army::West, accruedScore(m_board.score(Army::West).text, m_board.westRate, minutes), Write::Quiet);
-    writeScore(Army::East, accruedScore(m_board.score(Army::East).text, m_board.eastRate, minutes), Write::Quiet);
-    m_board.scoreAccrualMinute = now;
+    const qint64 minutes = minutesBetween(m_board.scoreAccrualAt, now);
+    if (minutes == 0)
+        return;
+    // A clock set back has earned nothing, as it adds no elapsed time.
+    if (minutes > 0) {
+        const int gained = int(qMin<qint64>(minutes, std::numeric_limits<int>::max()));
+        writeScore(Army::West, accruedScore(m_board.score(Army::West).text, m_board.westRate, gained), Write::Quiet);
+        writeScore(Army::East, accruedScore(m_board.score(Army::East).text, m_board.eastRate, gained), Write::Quiet);
+    }
+    m_board.scoreAccrualAt = now;
     clampScores({Army::West, Army::East}); // the board's own sums never stand past the bound
 }
 
@@ -125,14 +132,25 @@ void Battle::updateForecast()
 {
     if (!m_board.battleResults)
         return;
-    const int now = nowMinutes();
+    const QDateTime now = this->now();
     clampScores({Army::West, Army::East});
-    const bool ready = m_board.scoresSettled && m_board.elapsedValid;
-    m_board.forecast = ready ? evaluateEnd(EndInputs{numericValue(m_board.score(Army::West).text),
-                                                     numericValue(m_board.score(Army::East).text), double(m_board.westRate),
-                                                     double(m_board.eastRate), m_board.elapsedMinutes, now})
-                             : waitingForecast();
     touch(Forecast);
+    if (!m_board.scoresSettled || !m_board.elapsedValid) {
+        m_board.forecast = waitingForecast();
+        return;
+    }
+    EndInputs inputs{numericValue(m_board.score(Army::West).text), numericValue(m_board.score(Army::East).text),
+                     double(m_board.westRate), double(m_board.eastRate), m_board.elapsedMinutes,
+                     clockMinutes(now.time())};
+    m_board.forecast = evaluateEnd(inputs);
+    // The end is shown as the local clock will read it: summer time may begin
+    // or end before it comes.
+    const QDateTime end = now.addSecs(qint64(m_board.forecast.remaining) * 60);
+    const int clockMoves = (end.offsetFromUtc() - now.offsetFromUtc()) / 60;
+    if (!m_board.forecast.met && clockMoves != 0) {
+        inputs.now += clockMoves;
+        m_board.forecast = evaluateEnd(inputs);
+    }
 }
 
 } // namespace vantor

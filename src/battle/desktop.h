@@ -1,12 +1,12 @@
-// What the battle and its window ask of the desktop they run on: the time of
-// day, the notice sound, the taskbar's call for attention, and the boxes and
+// What the battle and its window ask of the desktop they run on: the wall
+// clock, the notice sound, the taskbar's call for attention, and the boxes and
 // dialogs that ask or tell the player something. The program hands the real
 // desktop to both at construction; a test hands in its own, which sets the time
 // and answers and counts the boxes.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
-#include <QTime>
 
 #include <functional>
 
@@ -18,8 +18,10 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    // Local time of day; the only reading of the wall clock.
-    virtual QTime timeOfDay() const = 0;
+    // The local date and time; the only reading of the wall clock. The date
+    // tells a clock set back from a day gone by, and the zone a change of summer
+    // time from an hour gone by.
+    virtual QDateTime now() const = 0;
 
     // A notice sound by kind: 0 error, 1 question, 2 warning, 3 information,
     // 4 the simple beep, any other the plain beep.

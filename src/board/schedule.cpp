@@ -4,21 +4,43 @@
 
 namespace vantor {
 
-bool isDue(int placeMinute, int now)
+namespace {
+
+constexpr int DayMinutes = 1440;
+constexpr int PassedFor = 60; // how long a due time stays passed before the next day's is awaited
+
+} // namespace
+
+int minutesUntilDue(const QDateTime &due, const QDateTime &now)
 {
-    if (now >= 60)
-        return placeMinute <= now && now - 60 < placeMinute;
-    return (0 <= placeMinute && placeMinute <= now) || (now + 1380 < placeMinute && placeMinute < 1440);
+    const qint64 until = minutesBetween(now, due);
+    if (until >= -PassedFor && until < DayMinutes - PassedFor)
+        return int(until);
+    return int(minutesBetween(now, dueAtTimeOfDay(clockMinutes(due.time()), now)));
 }
 
-QString placementTooltip(int placeMinute, int now)
+bool isDue(int minutesUntilDue)
 {
-    int remaining = placeMinute - now;
-    if (remaining < 0)
-        remaining += 1440;
-    if (remaining == 0 || remaining >= 1380)
+    return -PassedFor < minutesUntilDue && minutesUntilDue <= 0;
+}
+
+QString placementTooltip(int minutesUntilDue)
+{
+    if (minutesUntilDue <= 0)
         return QStringLiteral("配置時間を経過しています");
-    return formatMinutesHHMM(remaining) + QStringLiteral("後に配置");
+    return formatMinutesHHMM(minutesUntilDue) + QStringLiteral("後に配置");
+}
+
+QDateTime dueAtTimeOfDay(int minuteOfDay, const QDateTime &now)
+{
+    int ahead = ((minuteOfDay - clockMinutes(now.time())) % DayMinutes + DayMinutes) % DayMinutes;
+    if (ahead >= DayMinutes - PassedFor)
+        ahead -= DayMinutes;
+    const QDateTime unshifted = minuteStart(now).addSecs(ahead * 60);
+    // The local clock may move by then (summer time begins or ends): the due time
+    // is when it reads the time of day, unless that reading is skipped.
+    const QDateTime shifted = unshifted.addSecs(now.offsetFromUtc() - unshifted.offsetFromUtc());
+    return clockMinutes(shifted.time()) == minuteOfDay ? shifted : unshifted;
 }
 
 } // namespace vantor

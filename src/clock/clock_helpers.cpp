@@ -4,6 +4,8 @@ namespace vantor {
 
 namespace {
 
+constexpr qint64 MSecsPerMinute = 60 * 1000;
+
 // "HH:MM" from two counts, each shown by its last two digits; the countdowns
 // of every post are written with it once a minute.
 QString hoursAndMinutes(qint64 hours, qint64 minutes)
@@ -26,19 +28,9 @@ QString clockText(QTime time)
     return hoursAndMinutes(time.hour(), time.minute());
 }
 
-QString nextHourText(QTime time)
-{
-    return hoursAndMinutes((time.hour() + 1) % 24, time.minute());
-}
-
 int clockMinutes(QTime time)
 {
     return time.hour() * 60 + time.minute();
-}
-
-int nextHourMinutes(QTime time)
-{
-    return (clockMinutes(time) + 60) % 1440;
 }
 
 QString formatMinutesHHMM(int minutes)
@@ -49,6 +41,17 @@ QString formatMinutesHHMM(int minutes)
         hours -= 100 * floorDiv(hours, 100);
     // The sign is dropped and only the last two digits are kept.
     return hoursAndMinutes(qAbs(hours), mm);
+}
+
+QDateTime minuteStart(const QDateTime &time)
+{
+    const qint64 ms = time.toMSecsSinceEpoch();
+    return time.addMSecs(-(ms - MSecsPerMinute * floorDiv(ms, MSecsPerMinute)));
+}
+
+qint64 minutesBetween(const QDateTime &from, const QDateTime &to)
+{
+    return floorDiv(to.toMSecsSinceEpoch(), MSecsPerMinute) - floorDiv(from.toMSecsSinceEpoch(), MSecsPerMinute);
 }
 
 } // namespace vantor

@@ -15,7 +15,7 @@ struct EndInputs {
     double westRate = 0; // West gain per minute; 0 or less means not gaining
     double eastRate = 0; // East gain per minute
     int elapsed = 0;     // elapsed battle minutes
-    int now = 0;         // time of day in minutes, 0..1439
+    int now = 0;         // time of day in minutes the end is counted from
 };
 
 struct EndForecast {

@@ -48,8 +48,8 @@ QString elapsedText(const WindowHarness &h)
 // answered at once.
 class ClockedDesktop : public SystemDesktop {
 public:
-    QTime time{11, 0};
-    QTime timeOfDay() const override { return time; }
+    QDateTime time{QDate(2024, 1, 10), QTime(11, 0), Qt::UTC};
+    QDateTime now() const override { return time; }
     void runDialog(QDialog &dialog) override { dialog.accept(); }
 };
 
@@ -336,12 +336,12 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         battle.pressPost(4, Qt::RightButton);
-        desktop.time = QTime(12, 0);
+        desktop.time.setTime(QTime(12, 0));
         QMessageBox *notice = nullptr;
         QTRY_VERIFY((notice = window.findChild<QMessageBox *>()) && notice->isVisible());
         QCOMPARE(notice->windowModality(), Qt::WindowModal);
         QCOMPARE(notice->windowTitle(), Battle::NoticeTitle);
-        desktop.time = QTime(12, 3);
+        desktop.time.setTime(QTime(12, 3));
         QTRY_COMPARE(window.findChild<BoardTextBox *>(QStringLiteral("elapsedBox"))->text(), QStringLiteral("01:03"));
         notice->button(QMessageBox::Ok)->click();
         QVERIFY(!battle.hasNotice());

@@ -29,38 +29,112 @@ private slots:
     {
         QTest::addColumn<int>("builtAt");
         QTest::addColumn<int>("before"); // minutes typed in before the ticks
-        QTest::addColumn<QList<int>>("ticks");
+        QTest::addColumn<QList<int>>("moves"); // real minutes the clock moves before each tick; back when negative
         QTest::addColumn<int>("elapsed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("same minute") << 720 << 0 << QList<int>{720, 720} << 0 << "00:00";
-        QTest::newRow("minute by minute") << 720 << 0 << QList<int>{721, 721, 722, 723} << 3 << "00:03";
-        QTest::newRow("late tick") << 720 << 0 << QList<int>{745} << 25 << "00:25";
-        QTest::newRow("23:59 to 00:00") << 1439 << 0 << QList<int>{0} << 1 << "00:01";
-        QTest::newRow("midnight between ticks") << 1430 << 0 << QList<int>{1435, 10} << 20 << "00:20";
-        QTest::newRow("midnight, late tick") << 1400 << 0 << QList<int>{100} << 140 << "02:20";
-        QTest::newRow("set back a minute") << 720 << 30 << QList<int>{719} << 30 << "00:30";
-        QTest::newRow("set back a minute, then on") << 720 << 30 << QList<int>{719, 720} << 31 << "00:31";
-        QTest::newRow("set back an hour, then on") << 720 << 30 << QList<int>{660, 661} << 31 << "00:31";
-        QTest::newRow("set back across midnight") << 30 << 30 << QList<int>{1410, 1411, 0} << 60 << "01:00";
+        QTest::addColumn<QString>("clock");
+        QTest::newRow("same minute") << 720 << 0 << QList<int>{0, 0} << 0 << "00:00" << "12:00";
+        QTest::newRow("minute by minute") << 720 << 0 << QList<int>{1, 0, 1, 1} << 3 << "00:03" << "12:03";
+        QTest::newRow("late tick") << 720 << 0 << QList<int>{25} << 25 << "00:25" << "12:25";
+        QTest::newRow("23:59 to 00:00") << 1439 << 0 << QList<int>{1} << 1 << "00:01" << "00:00";
+        QTest::newRow("midnight between ticks") << 1430 << 0 << QList<int>{5, 15} << 20 << "00:20" << "00:10";
+        QTest::newRow("midnight, late tick") << 1400 << 0 << QList<int>{140} << 140 << "02:20" << "01:40";
+        QTest::newRow("asleep for three hours") << 720 << 30 << QList<int>{180} << 210 << "03:30" << "15:00";
+        QTest::newRow("asleep for a day and a minute") << 720 << 30 << QList<int>{1441} << 1471 << "24:31" << "12:01";
+        QTest::newRow("set back a minute") << 720 << 30 << QList<int>{-1} << 30 << "00:30" << "11:59";
+        QTest::newRow("set back a minute, then on") << 720 << 30 << QList<int>{-1, 1} << 31 << "00:31" << "12:00";
+        QTest::newRow("set back an hour, then on") << 720 << 30 << QList<int>{-60, 1} << 31 << "00:31" << "11:01";
+        QTest::newRow("set back two hours, then on") << 720 << 30 << QList<int>{-120, 1} << 31 << "00:31" << "10:01";
+        QTest::newRow("set back across midnight") << 30 << 30 << QList<int>{-60, 1, 29} << 60 << "01:00" << "00:00";
+        QTest::newRow("set back a day") << 720 << 30 << QList<int>{-1440, 2} << 32 << "00:32" << "12:02";
     }
 
     void ticksAdvanceElapsedTime()
     {
         QFETCH(int, builtAt);
         QFETCH(int, before);
-        QFETCH(QList<int>, ticks);
+        QFETCH(QList<int>, moves);
         QFETCH(int, elapsed);
         QFETCH(QString, shown);
+        QFETCH(QString, clock);
         BattleHarness h(builtAt / 60, builtAt % 60);
         if (before > 0)
             h.enterElapsed(formatMinutesHHMM(before));
-        for (int minute : ticks) {
-            h.tickAt(minute);
-            QCOMPARE(h.board().lastTickMinute, minute);
-            QCOMPARE(h.battle.clockCaption(), formatMinutesHHMM(minute));
+        for (int minutes : moves) {
+            h.tickAfter(minutes);
+            QCOMPARE(h.battle.clockCaption(), clockText(h.desktop.time.time()));
         }
         QCOMPARE(h.board().elapsedMinutes, elapsed);
         QCOMPARE(h.battle.elapsed().text, shown);
+        QCOMPARE(h.battle.clockCaption(), clock);
+    }
+
+    // The East holds every West post (21 a minute) with 80000 points when the
+    // wall clock is set back two hours: a minute later the board has gained a
+    // minute, not the day the time of day alone would read.
+    void clockSetBackIsNoTimeGoneBy()
+    {
+        BattleHarness h(12, 0);
+        h.take({0, 1, 2, 3, 4, 5, 6, 7, 8});
+        h.enterScores(QStringLiteral("0"), QStringLiteral("80000"));
+        h.tickAfter(1);
+        QCOMPARE(h.battle.elapsed().text, QStringLiteral("00:01"));
+        QCOMPARE(h.score(Army::East), QStringLiteral("80021"));
+        const ForecastView before = h.battle.forecast();
+
+        h.tickAfter(-120);
+        QCOMPARE(h.battle.clockCaption(), QStringLiteral("10:01"));
+        QCOMPARE(h.battle.elapsed().text, QStringLiteral("00:01"));
+        QCOMPARE(h.score(Army::East), QStringLiteral("80021"));
+        QCOMPARE(h.battle.forecast().message, before.message);
+        // The schedules stand as typed: due when the clock reads 13:00.
+        QCOMPARE(h.battle.post(0).time.text, QStringLiteral("13:00"));
+        QCOMPARE(h.battle.post(0).countdown, QStringLiteral("02:59後に配置"));
+
+        h.tickAfter(1);
+        QCOMPARE(h.battle.elapsed().text, QStringLiteral("00:02"));
+        QCOMPARE(h.score(Army::East), QStringLiteral("80042"));
+        h.tickAfter(178);
+        QCOMPARE(h.status(0), RivalPresent);
+        QCOMPARE(h.battle.elapsed().text, QStringLiteral("03:00"));
+    }
+
+    // Where summer time begins or ends, a general is due one real hour after
+    // the fall, shown as the local clock will then read, and the elapsed time
+    // counts real minutes.
+    void summerTime_data()
+    {
+        QTest::addColumn<QDateTime>("fall");
+        QTest::addColumn<QString>("due"); // in the time box, and on the clock when it comes
+        QTest::newRow("autumn, the first 02:21") << inBerlin(10, 27, 0, 21) << "02:21";
+        QTest::newRow("autumn, 01:30, an hour on is twice over") << inBerlin(10, 26, 23, 30) << "02:30";
+        QTest::newRow("autumn, the second 02:21") << inBerlin(10, 27, 1, 21) << "03:21";
+        QTest::newRow("spring, 01:36") << inBerlin(3, 31, 0, 36) << "03:36";
+        QTest::newRow("spring, 03:10") << inBerlin(3, 31, 1, 10) << "04:10";
+    }
+
+    void summerTime()
+    {
+        QFETCH(QDateTime, fall);
+        QFETCH(QString, due);
+        if (!Berlin.isValid())
+            QSKIP("no Europe/Berlin time zone on this system");
+        BattleHarness h(fall.addSecs(-30 * 60));
+        h.tickAfter(30);
+        h.press(4, Qt::RightButton);
+        QCOMPARE(h.battle.post(4).time.text, due);
+        QCOMPARE(h.battle.post(4).countdown, QStringLiteral("01:00後に配置"));
+
+        h.tickAfter(59);
+        QCOMPARE(h.status(4), OwnAwaiting);
+        QCOMPARE(h.battle.post(4).countdown, QStringLiteral("00:01後に配置"));
+        QCOMPARE(h.battle.elapsed().text, QStringLiteral("01:29"));
+
+        h.tickAfter(1);
+        QCOMPARE(h.status(4), OwnPresent);
+        QCOMPARE(h.battle.clockCaption(), due);
+        QCOMPARE(h.battle.elapsed().text, QStringLiteral("01:30"));
+        QCOMPARE(int(h.closeNotices().size()), 1);
     }
 
     void elapsedTimeStopsAtItsLimit()
@@ -87,7 +161,7 @@ private slots:
         QVERIFY(!h.board().elapsedValid);
         h.tickAt(620);
         QCOMPARE(h.board().elapsedMinutes, 5);
-        QCOMPARE(h.board().lastTickMinute, 605);
+        QCOMPARE(minuteOfDay(h.board().lastTick), 605);
         QCOMPARE(h.battle.elapsed().text, QStringLiteral("1:00"));
 
         h.battle.readTypedElapsedTime();
@@ -185,7 +259,7 @@ private slots:
         QFETCH(QString, countdown);
         BattleHarness h;
         h.awaitPlacement(4, due); // an hour before, across midnight too
-        QCOMPARE(h.state(4).placeMinute, due);
+        QCOMPARE(h.dueMinute(4), due);
         QCOMPARE(h.battle.post(4).time.text, formatMinutesHHMM(due));
         h.tickAt(tickAt);
 
@@ -224,7 +298,7 @@ private slots:
 
         QCOMPARE(h.status(13), RivalAwaiting);
         QVERIFY(h.state(13).placeArmed);
-        QCOMPARE(h.state(13).placeMinute, 600);
+        QCOMPARE(h.dueMinute(13), 600);
         QCOMPARE(h.battle.post(13).time.cue, TextCue::Armed);
         QCOMPARE(h.battle.post(13).countdown, countdown);
         QVERIFY(!h.battle.hasNotice());
@@ -401,7 +475,7 @@ private slots:
 
         h.battle.editTimeText(5, typed);
         QVERIFY(!h.state(5).placeArmed);
-        QCOMPARE(h.state(5).placeMinute, 0);
+        QCOMPARE(h.dueMinute(5), -1);
         QCOMPARE(h.battle.post(5).time.cue, TextCue::Plain);
         QCOMPARE(h.battle.post(5).countdown, QString());
         QCOMPARE(h.battle.post(5).time.tooltip, QString());
@@ -409,7 +483,7 @@ private slots:
         h.battle.readTypedPlacementTimes();
         QCOMPARE(h.battle.post(5).time.text, typed);
         QCOMPARE(h.state(5).placeArmed, armed);
-        QCOMPARE(h.state(5).placeMinute, minute);
+        QCOMPARE(h.dueMinute(5), armed ? minute : -1);
         // An emptied box asks for no placement and is no error.
         const bool unreadable = !armed && !typed.isEmpty();
         h.battle.setAutoPlace(false); // the ticks below place nothing

@@ -32,7 +32,7 @@ QStringList everythingShown(const BattleHarness &h)
         const PostView p = b.post(s);
         all << p.generals.main.name << p.generals.vice.details << p.statusWord << p.tag << p.colour.name()
             << p.time.text << QString::number(int(p.time.cue)) << QString::number(p.time.enabled) << p.countdown
-            << QString::number(p.shown) << QString::number(h.state(s).placeMinute)
+            << QString::number(p.shown) << QString::number(h.dueMinute(s))
             << QString::number(h.state(s).savedSchedule.has_value());
     }
     all << b.clockCaption() << b.elapsed().text << b.score(Army::West).text << b.score(Army::East).text
@@ -144,7 +144,7 @@ private slots:
         h.press(4, Qt::RightButton); // 0 -> 5 brings it back, counting from now
         QCOMPARE(h.status(4), OwnAwaiting);
         QCOMPARE(h.battle.post(4).time.text, QStringLiteral("13:00"));
-        QCOMPARE(h.state(4).placeMinute, 780);
+        QCOMPARE(h.dueMinute(4), 780);
         QCOMPARE(h.battle.post(4).time.cue, TextCue::Armed);
         QCOMPARE(h.battle.post(4).countdown, QStringLiteral("00:35後に配置"));
         QVERIFY(!h.state(4).savedSchedule);
@@ -153,7 +153,7 @@ private slots:
         h.press(4, Qt::RightButton, 3); // 5 -> 4 -> 3 -> 2
         QCOMPARE(h.status(4), RivalAwaiting);
         QCOMPARE(h.battle.post(4).time.text, QStringLiteral("13:25"));
-        QCOMPARE(h.state(4).placeMinute, 805);
+        QCOMPARE(h.dueMinute(4), 805);
         QCOMPARE(h.battle.post(4).countdown, QStringLiteral("01:00後に配置"));
 
         // A fresh schedule drops what was kept, too.
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(h.battle.post(13).countdown, QString());
         QVERIFY(!h.state(13).placeArmed);
         QTRY_VERIFY(h.state(13).placeArmed);
-        QCOMPARE(h.state(13).placeMinute, 885);
+        QCOMPARE(h.dueMinute(13), 885);
         QCOMPARE(h.battle.post(13).countdown, QStringLiteral("02:45後に配置"));
     }
 
@@ -463,7 +463,7 @@ private slots:
         QCOMPARE(QStringList(board.macroTags.begin() + 2, board.macroTags.end()), statusTags);
         // Build writes the clock; reset keeps it, with the accrual minute and the button.
         QCOMPARE(b.clockCaption(), how == "build again" ? QStringLiteral("12:07") : QStringLiteral("12:00"));
-        QCOMPARE(board.scoreAccrualMinute, how == "build" ? 0 : 720);
+        QCOMPARE(minuteOfDay(board.scoreAccrualAt), how == "build" ? -1 : 720);
         QCOMPARE(board.lastMouseButton, how == "build" ? Qt::NoButton : Qt::LeftButton);
 
         const bool westBlue = choice.Colours == ColourScheme::DefaultColours;
@@ -489,7 +489,7 @@ private slots:
             QCOMPARE(p.countdown, QString());
             QCOMPARE(p.shown, !(choice.RestorationFaction == 1 && s >= 9 && s <= 11));
             QCOMPARE(post.status, OwnPresent);
-            QCOMPARE(post.placeMinute, 0);
+            QVERIFY(!post.placeAt.isValid());
             QVERIFY(!post.placeArmed);
             QVERIFY(!post.savedSchedule);
         }
@@ -497,7 +497,7 @@ private slots:
         QCOMPARE(b.elapsed().text, QStringLiteral("00:00"));
         QCOMPARE(b.elapsed().cue, TextCue::Plain);
         QCOMPARE(board.elapsedMinutes, 0);
-        QCOMPARE(board.lastTickMinute, clockMinutes(h.desktop.time));
+        QCOMPARE(board.lastTick, h.desktop.time);
         QVERIFY(board.elapsedValid && board.elapsedEditArmed && board.userInputArmed);
         QCOMPARE(b.displayMode(), DisplayMode::NamesAndStatus);
         QCOMPARE(b.rates(), (Rates{0, 0}));

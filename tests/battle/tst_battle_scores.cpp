@@ -48,7 +48,7 @@ private slots:
         QVERIFY(h.battle.score(Army::West).enabled && h.battle.score(Army::East).enabled);
         QVERIFY(h.battle.options().battleResults);
         QVERIFY(h.board().scoresSettled);
-        QCOMPARE(h.board().scoreAccrualMinute, 14 * 60 + 10);
+        QCOMPARE(h.board().scoreAccrualAt, h.desktop.time);
         const ForecastView forecast = h.battle.forecast();
         QVERIFY(forecast.shown);
         QCOMPARE(forecast.caption, QStringLiteral("14:10"));
@@ -114,7 +114,7 @@ private slots:
         h.tickAt(Noon + 20);
         h.desktop.set(12, 30);
         h.battle.setBattleResults(true);
-        QCOMPARE(h.board().scoreAccrualMinute, Noon + 30);
+        QCOMPARE(minuteOfDay(h.board().scoreAccrualAt), Noon + 30);
         h.tickAt(Noon + 31);
         QCOMPARE(h.score(Army::West), QStringLiteral("1003"));
     }
@@ -367,38 +367,40 @@ private slots:
     {
         QTest::addColumn<QList<int>>("taken");
         QTest::addColumn<int>("onAt");
-        QTest::addColumn<QList<int>>("ticks");
+        QTest::addColumn<QList<int>>("moves"); // real minutes the clock moves before each tick; back when negative
         QTest::addColumn<QString>("west");
         QTest::addColumn<QString>("east");
         const QList<int> westGainsThree{9, 12};
         const QList<int> eastGainsTwo{3};
-        QTest::newRow("West 3 a minute for five") << westGainsThree << Noon << QList<int>{Noon + 5} << "1015" << "2000";
-        QTest::newRow("East 2 a minute for five") << eastGainsTwo << Noon << QList<int>{Noon + 5} << "1000" << "2010";
-        QTest::newRow("two ticks add up") << westGainsThree << Noon << QList<int>{Noon + 2, Noon + 5} << "1015" << "2000";
-        QTest::newRow("same minute") << westGainsThree << Noon << QList<int>{Noon, Noon} << "1000" << "2000";
-        QTest::newRow("across midnight") << westGainsThree << 23 * 60 + 58 << QList<int>{1} << "1009" << "2000";
-        QTest::newRow("clock set back a minute") << westGainsThree << Noon << QList<int>{Noon - 1} << "1000" << "2000";
-        QTest::newRow("set back, then on again") << westGainsThree << Noon << QList<int>{Noon - 1, Noon} << "1003" << "2000";
-        QTest::newRow("nothing taken") << QList<int>{} << Noon << QList<int>{Noon + 60} << "1000" << "2000";
+        QTest::newRow("West 3 a minute for five") << westGainsThree << Noon << QList<int>{5} << "1015" << "2000";
+        QTest::newRow("East 2 a minute for five") << eastGainsTwo << Noon << QList<int>{5} << "1000" << "2010";
+        QTest::newRow("two ticks add up") << westGainsThree << Noon << QList<int>{2, 3} << "1015" << "2000";
+        QTest::newRow("same minute") << westGainsThree << Noon << QList<int>{0, 0} << "1000" << "2000";
+        QTest::newRow("across midnight") << westGainsThree << 23 * 60 + 58 << QList<int>{3} << "1009" << "2000";
+        QTest::newRow("asleep for three hours") << westGainsThree << Noon << QList<int>{180} << "1540" << "2000";
+        QTest::newRow("clock set back a minute") << westGainsThree << Noon << QList<int>{-1} << "1000" << "2000";
+        QTest::newRow("set back, then on again") << westGainsThree << Noon << QList<int>{-1, 1} << "1003" << "2000";
+        QTest::newRow("set back two hours, then on") << westGainsThree << Noon << QList<int>{-120, 1} << "1003" << "2000";
+        QTest::newRow("nothing taken") << QList<int>{} << Noon << QList<int>{60} << "1000" << "2000";
     }
 
     void accrual()
     {
         QFETCH(QList<int>, taken);
         QFETCH(int, onAt);
-        QFETCH(QList<int>, ticks);
+        QFETCH(QList<int>, moves);
         QFETCH(QString, west);
         QFETCH(QString, east);
         BattleHarness h(onAt / 60, onAt % 60);
         h.take(taken);
         h.enterScores(QStringLiteral("1000"), QStringLiteral("2000"));
-        QCOMPARE(h.board().scoreAccrualMinute, onAt);
+        QCOMPARE(h.board().scoreAccrualAt, h.desktop.time);
 
-        for (int minute : ticks)
-            h.tickAt(minute);
+        for (int minutes : moves)
+            h.tickAfter(minutes);
         QCOMPARE(h.score(Army::West), west);
         QCOMPARE(h.score(Army::East), east);
-        QCOMPARE(h.board().scoreAccrualMinute, ticks.last());
+        QCOMPARE(h.board().scoreAccrualAt, h.desktop.time);
         QVERIFY(!h.board().scoreChangeSuppressed);
         QVERIFY(h.board().scoresSettled);
     }
@@ -475,6 +477,29 @@ private slots:
         QCOMPARE(forecast.caption, caption);
         QCOMPARE(forecast.message, message);
         QCOMPARE(forecast.colour, campColour(winner, scheme));
+    }
+
+    // The end is shown as the local clock will read it when it comes: a day
+    // from 00:30 on the night summer time ends is 23:30.
+    void forecastAcrossSummerTime_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("summer time ends") << inBerlin(10, 26, 22, 30) << "23:30";
+        QTest::newRow("summer time begins") << inBerlin(3, 30, 23, 30) << "01:30";
+        QTest::newRow("an ordinary night") << inBerlin(1, 9, 23, 30) << "00:30";
+    }
+
+    void forecastAcrossSummerTime()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(QString, caption);
+        if (!Berlin.isValid())
+            QSKIP("no Europe/Berlin time zone on this system");
+        BattleHarness h(start);
+        h.battle.setBattleResults(true);
+        QCOMPARE(h.battle.forecast().caption, caption);
+        QCOMPARE(h.battle.forecast().message, QStringLiteral("24:00後に終了(28)"));
     }
 
     void waitingForecast_data()

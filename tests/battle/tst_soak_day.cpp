@@ -69,20 +69,21 @@ private slots:
             "post 0 (status 0): time box enabled");
         row("armed time without its cue", [](O &o) { o.posts[3].time.cue = TextCue::Plain; },
             "post 3 (status 2): time box cue");
-        row("armed for another time than its box", [](O &o) { ++o.board.posts[3].placeMinute; },
-            "armed for minute 781");
+        row("armed for another time than its box",
+            [](O &o) { o.board.posts[3].placeAt = o.board.posts[3].placeAt.addSecs(60); },
+            "armed for 13:01");
         row("restored house's vanguard shown", [](O &o) { o.board.choice.RestorationFaction = 1; },
             "post 9 (status 0): shown");
         row("countdown behind the tick",
             [](O &o) {
                 o.afterTick = true;
-                ++o.now;
+                o.now = o.now.addSecs(60);
             },
             "post 3 (status 2): countdown \"01:00後に配置\" after the tick");
         row("due post left after the tick",
             [](O &o) {
                 o.afterTick = true;
-                o.now = 780;
+                o.now = o.board.posts[3].placeAt;
                 o.board.posts[3].countdown = QStringLiteral("配置時間を経過しています");
             },
             "still awaiting after the tick");

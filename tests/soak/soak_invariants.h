@@ -43,7 +43,7 @@ struct Observed {
     OptionsView options;
     std::optional<QString> notice;
     QString report;
-    int now = 0; // minute of day
+    QDateTime now; // the desktop's clock
     bool afterTick = false; // nothing has happened since the clock's tick
 
     // Kept by the player.
@@ -77,7 +77,7 @@ inline Observed observe(const Battle &battle, const testing::FakeDesktop &deskto
     if (battle.hasNotice())
         o.notice = battle.notice();
     o.report = battle.report();
-    o.now = clockMinutes(desktop.timeOfDay());
+    o.now = desktop.now();
     o.attentionCalls = desktop.attentionCalls;
     for (const SimulatedLoop::Timer &t : loop.timers()) {
         const auto *timer = qobject_cast<const QTimer *>(t.object);
@@ -120,8 +120,10 @@ inline QString brokenPost(const Observed &o, int s)
     if (view.tagPicture < 0 || view.tagPicture > 5
         || std::ranges::find(o.board.statusWords, view.statusWord) == o.board.statusWords.end())
         return at(QStringLiteral("tag picture %1, status word \"%2\"").arg(view.tagPicture).arg(view.statusWord));
-    if (post.placeMinute < 0 || post.placeMinute > 1439)
-        return at(QStringLiteral("placeMinute %1 is not a minute of day").arg(post.placeMinute));
+    if (post.placeArmed != post.placeAt.isValid())
+        return at(QStringLiteral("armed %1 with a due time of \"%2\"")
+                      .arg(post.placeArmed)
+                      .arg(post.placeAt.toString(Qt::ISODate)));
     const bool waits = awaiting(post.status);
     if (view.time.enabled != waits)
         return at(QStringLiteral("time box %1")
@@ -131,9 +133,18 @@ inline QString brokenPost(const Observed &o, int s)
                       .arg(post.timeText)
                       .arg(post.placeArmed)
                       .arg(post.countdown));
-    if (post.placeArmed && readPlacementText(post.timeText) != post.placeMinute)
-        return at(
-            QStringLiteral("armed for minute %1 while its box reads \"%2\"").arg(post.placeMinute).arg(post.timeText));
+    // The box shows when the clock will read the due time, but for a typed
+    // time that the change to summer time skips.
+    if (post.placeArmed) {
+        const std::optional<int> typed = readPlacementText(post.timeText);
+        QDateTime onItsDay = post.placeAt;
+        if (typed)
+            onItsDay.setTime(QTime(*typed / 60, *typed % 60));
+        const bool skipped = typed && (!onItsDay.isValid() || clockMinutes(onItsDay.time()) != *typed);
+        if (!typed || (*typed != clockMinutes(post.placeAt.time()) && !skipped))
+            return at(QStringLiteral("armed for %1 while its box reads \"%2\"")
+                          .arg(clockText(post.placeAt.time()), post.timeText));
+    }
     if (post.timeTextUnreadable && (post.placeArmed || post.timeText.isEmpty() || readPlacementText(post.timeText)))
         return at(QStringLiteral("\"%1\" marked unreadable (armed %2)").arg(post.timeText).arg(post.placeArmed));
     const TextCue cue = post.timeTextUnreadable ? TextCue::Unreadable
@@ -146,15 +157,13 @@ inline QString brokenPost(const Observed &o, int s)
         || (post.placeArmed && !countdown.match(post.countdown).hasMatch()))
         return at(QStringLiteral("countdown \"%1\" while armed %2").arg(post.countdown).arg(post.placeArmed));
     if (o.afterTick) {
-        if (post.placeArmed && post.countdown != placementTooltip(post.placeMinute, o.now))
-            return at(QStringLiteral("countdown \"%1\" after the tick at minute %2 for minute %3")
-                          .arg(post.countdown)
-                          .arg(o.now)
-                          .arg(post.placeMinute));
-        if (o.board.autoPlace && post.placeArmed && isDue(post.placeMinute, o.now))
-            return at(QStringLiteral("due at minute %1 and still awaiting after the tick at minute %2")
-                          .arg(post.placeMinute)
-                          .arg(o.now));
+        const int until = post.placeArmed ? minutesUntilDue(post.placeAt, o.now) : 0;
+        if (post.placeArmed && post.countdown != placementTooltip(until))
+            return at(QStringLiteral("countdown \"%1\" after the tick at %2 for %3")
+                          .arg(post.countdown, o.now.toString(Qt::ISODate), post.placeAt.toString(Qt::ISODate)));
+        if (o.board.autoPlace && post.placeArmed && isDue(until))
+            return at(QStringLiteral("due at %1 and still awaiting after the tick at %2")
+                          .arg(post.placeAt.toString(Qt::ISODate), o.now.toString(Qt::ISODate)));
     }
     if (waits && !post.placeArmed && !post.timeTextUnreadable && !post.timeText.isEmpty() && !o.placementWaitPending)
         return at(QStringLiteral("typed time \"%1\" with no read-back to come").arg(post.timeText));

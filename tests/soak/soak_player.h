@@ -77,6 +77,10 @@ private:
     std::mt19937_64 m_random;
     const qint64 m_origin; // the loop's time when the play began
     const qint64 m_startMs; // the time of day then
+    // Midnight of the first day, in a zone where summer time ends a day later:
+    // the day with an hour twice over comes with every play that lasts.
+    const QDateTime m_firstDay{QDate(2024, 10, 26), QTime(0, 0),
+                               testing::Berlin.isValid() ? testing::Berlin : QTimeZone::utc()};
     qint64 m_wallOffset = 0; // how far the desktop's clock was set forward (or back)
     Tally m_tally;
     std::deque<OwedNotice> m_owed;
@@ -100,9 +104,7 @@ private:
 
     void setWallClock()
     {
-        const qint64 msPerDay = SecondsPerDay * 1000;
-        m_desktop.time = QTime::fromMSecsSinceStartOfDay(
-            int(((m_startMs + played() + m_wallOffset) % msPerDay + msPerDay) % msPerDay));
+        m_desktop.time = m_firstDay.addMSecs(m_startMs + played() + m_wallOffset);
     }
 
     void note(const QString &event)
@@ -111,7 +113,7 @@ private:
                             .arg(played() / (SecondsPerDay * 1000) + 1)
                             .arg(QTime::fromMSecsSinceStartOfDay(int(played() % (SecondsPerDay * 1000)))
                                      .toString(QStringLiteral("HH:mm:ss.zzz")),
-                                 m_desktop.time.toString(QStringLiteral("HH:mm:ss")), event));
+                                 m_desktop.time.toString(QStringLiteral("MM-dd HH:mm:ss t")), event));
         if (m_log.size() > 60)
             m_log.pop_front();
     }

@@ -5,6 +5,7 @@
 
 #include "battle/battle.h"
 #include "board/post_display.h"
+#include "clock/clock_helpers.h"
 #include "support/fake_desktop.h"
 
 #include <QList>
@@ -15,6 +16,12 @@ namespace vantor::testing {
 inline const QString WaitingMessage = QStringLiteral("しばらくおまちください(0)");
 inline const QString PlacementPassed = QStringLiteral("配置時間を経過しています");
 inline const QString PlacementDue = QStringLiteral("の配置予定時刻になりました。");
+
+// The local minute of day of a reading of the clock, -1 for none.
+inline int minuteOfDay(const QDateTime &time)
+{
+    return time.isValid() ? clockMinutes(time.time()) : -1;
+}
 
 struct BattleHarness {
     FakeDesktop desktop;
@@ -27,14 +34,30 @@ struct BattleHarness {
         battle.build(choice);
     }
 
+    explicit BattleHarness(const QDateTime &start)
+        : battle(desktop)
+    {
+        desktop.time = start;
+        battle.build({});
+    }
+
     const BattleBoard &board() const { return battle.board(); }
     const PostState &state(int slot) const { return battle.board().posts[slot]; }
     PostStatus status(int slot) const { return state(slot).status; }
     QString score(Army army) const { return battle.score(army).text; }
+    int dueMinute(int slot) const { return minuteOfDay(state(slot).placeAt); }
 
+    // The next time the clock reads the minute of day.
     void tickAt(int minuteOfDay)
     {
         desktop.setMinutes(minuteOfDay);
+        battle.tick();
+    }
+
+    // Real minutes on, or back when negative.
+    void tickAfter(int minutes)
+    {
+        desktop.advanceMinutes(minutes);
         battle.tick();
     }
 

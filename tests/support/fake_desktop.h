@@ -1,21 +1,21 @@
-// A desktop for tests: the time of day is whatever the test sets, sounds and
+// A desktop for tests: the wall clock is a FakeClock the test moves, sounds and
 // calls for attention are counted, confirmations are answered from a queue (OK
 // when it is empty), notices stay open until the test closes them, and dialogs
 // are handed to a function instead of waiting for a player.
 #pragma once
 
 #include "battle/desktop.h"
+#include "support/fake_clock.h"
 
 #include <QList>
 #include <QString>
-#include <QTime>
 
 #include <deque>
 #include <functional>
 
 namespace vantor::testing {
 
-class FakeDesktop : public Desktop {
+class FakeDesktop : public Desktop, public FakeClock {
 public:
     struct Question {
         QString title;
@@ -27,7 +27,6 @@ public:
         std::function<void()> closed;
     };
 
-    QTime time{12, 0};
     QList<int> sounds;
     int attentionCalls = 0;
     QList<Question> asked;
@@ -35,10 +34,6 @@ public:
     QList<Notice> notices;    // every notice shown, open or closed
     int openNotices = 0;
     std::function<void(QDialog &)> dialogs;
-
-    void set(int hour, int minute, int second = 0) { time = QTime(hour, minute, second); }
-    void setMinutes(int minutesOfDay) { time = QTime(minutesOfDay / 60, minutesOfDay % 60); }
-    void advanceMinutes(int minutes) { time = time.addSecs(minutes * 60); }
 
     // Closes the oldest notice still open, as its OK button would.
     void closeNotice()
@@ -52,7 +47,7 @@ public:
         }
     }
 
-    QTime timeOfDay() const override { return time; }
+    QDateTime now() const override { return time; }
     void playNoticeSound(int kind) override { sounds.append(kind); }
     void callForAttention() override { ++attentionCalls; }
     bool confirm(const QString &title, const QString &text) override
