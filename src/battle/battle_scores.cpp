@@ -96,11 +96,12 @@ void Battle::clampScores(std::initializer_list<Army> armies, Clamp clamp)
 {
     // Each write is an ordinary edit: it unsettles the scores and runs the
     // box's change reaction before the next one. Text the player is still
-    // typing waits for its settle.
+    // typing waits for its settle; once 戦果表示 is off the box takes no more
+    // keys, and what was typed is clamped like any other text.
     const auto pass = [&](std::optional<QString> (*rule)(const QString &)) {
         for (Army army : armies) {
             const ScoreBox &box = m_board.score(army);
-            if (box.typing)
+            if (box.typing && m_board.battleResults)
                 continue;
             if (const auto text = rule(box.text))
                 writeScore(army, *text, Write::Edit);
@@ -124,8 +125,8 @@ void Battle::accrueScores(const QDateTime &now)
         writeScore(Army::West, accruedScore(m_board.score(Army::West).text, m_board.westRate, gained), Write::Quiet);
         writeScore(Army::East, accruedScore(m_board.score(Army::East).text, m_board.eastRate, gained), Write::Quiet);
     }
+    // A sum past the bound stands until the next settle or forecast resets it.
     m_board.scoreAccrualAt = now;
-    clampScores({Army::West, Army::East}); // the board's own sums never stand past the bound
 }
 
 void Battle::updateForecast()

@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(h.battle.forecast().message, message);
     }
 
-    // Credits, debits, steps, awards and the accrual are the board's own sums: out of range,
+    // Credits, debits, steps and awards are the board's own sums: out of range,
     // they are clamped within the call that makes them, while the settle wait of
     // an earlier edit runs as much as at any other time. Only text the player
     // types waits for its settle.
@@ -301,6 +301,49 @@ private slots:
         QCOMPARE(h.score(Army::West), QStringLiteral("0"));
     }
 
+    // The accrual does not clamp: its sum stands until the next evaluation of
+    // the forecast (here the elapsed minute of the next tick) resets it.
+    void accrualPastTheBoundStandsUntilTheForecast()
+    {
+        BattleHarness h;
+        h.press(15, Qt::MiddleButton, 2); // East 右翼後詰 falls without points: West gains 4
+        h.enterScores(QStringLiteral("99999"), QStringLiteral("0"));
+        h.tickAfter(1);
+        QCOMPARE(h.score(Army::West), QStringLiteral("100003"));
+        QVERIFY(h.board().scoresSettled);
+        QVERIFY(!h.forecastWaiting());
+
+        h.tickAfter(1);
+        QCOMPARE(h.score(Army::West), QStringLiteral("0"));
+        QVERIFY(h.forecastWaiting());
+        h.battle.settleTypedScores();
+        QCOMPARE(h.score(Army::West), QStringLiteral("0"));
+        QVERIFY(!h.forecastWaiting());
+    }
+
+    // A score typed below 0 and left when 戦果表示 is switched off is no longer
+    // being typed: any post click floors it.
+    void typedScoreFlooredByAPostClickOnceResultsAreOff_data()
+    {
+        QTest::addColumn<bool>("resultsOff");
+        QTest::addColumn<QString>("afterClick");
+        QTest::newRow("results on: still typing") << false << "-5";
+        QTest::newRow("results off") << true << "0";
+    }
+
+    void typedScoreFlooredByAPostClickOnceResultsAreOff()
+    {
+        QFETCH(bool, resultsOff);
+        QFETCH(QString, afterClick);
+        BattleHarness h;
+        h.battle.setBattleResults(true);
+        h.battle.editScore(Army::West, QStringLiteral("-5"));
+        if (resultsOff)
+            h.battle.setBattleResults(false);
+        h.press(7, Qt::LeftButton);
+        QCOMPARE(h.score(Army::West), afterClick);
+    }
+
     void boardsOwnWritesOutOfRange_data()
     {
         QTest::addColumn<BoardAction>("action");
@@ -325,11 +368,6 @@ private slots:
             h.enterScores(QStringLiteral("1500"), QStringLiteral("99950"));
             h.battle.stepScore(Army::East, 100, StepDirection::Up);
         }) << "1500" << "0" << true << "24:00後に終了(24)";
-        QTest::newRow("an accrual past the bound") << BoardAction([](BattleHarness &h) {
-            h.take({9, 12});
-            h.enterScores(QStringLiteral("99990"), QStringLiteral("0"));
-            h.tickAt(Noon + 5);
-        }) << "0" << "0" << true << "23:55後に終了(5)";
         QTest::newRow("a debit below zero") << BoardAction([](BattleHarness &h) {
             h.press(4, Qt::MiddleButton, 2);
             h.enterScores(QStringLiteral("1500"), QStringLiteral("250"));

@@ -201,9 +201,12 @@ inline QString brokenScores(const Observed &o)
     if (o.scores[0].enabled != on || o.scores[1].enabled != on || o.forecast.shown != on)
         return QStringLiteral("score boxes or forecast do not follow 戦果表示 (%1)").arg(on);
     for (int k = 0; k < 2; ++k) {
-        // Text the player is typing may read anything until it settles.
+        // Text the player is typing may read anything until it settles. The
+        // accrual's sum past the bound stands while nothing reads the scores:
+        // the next forecast resets it and unsettles them.
         const double value = numericValue(b.scores[k].text);
-        if (!b.scores[k].typing && (value < 0 || value >= ScoreUpperBound))
+        const bool forecastPending = !on || b.scoresSettled;
+        if (!b.scores[k].typing && (value < 0 || (value >= ScoreUpperBound && !forecastPending)))
             return QStringLiteral("%1 score \"%2\", not typed")
                 .arg(k ? QStringLiteral("East") : QStringLiteral("West"))
                 .arg(b.scores[k].text);
