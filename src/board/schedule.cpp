@@ -24,11 +24,28 @@ bool isDue(int minutesUntilDue)
     return -PassedFor < minutesUntilDue && minutesUntilDue <= 0;
 }
 
+bool placementPassed(int minutesUntilDue)
+{
+    return minutesUntilDue <= 0;
+}
+
 QString placementTooltip(int minutesUntilDue)
 {
-    if (minutesUntilDue <= 0)
+    if (placementPassed(minutesUntilDue))
         return QStringLiteral("配置時間を経過しています");
     return formatMinutesHHMM(minutesUntilDue) + QStringLiteral("後に配置");
+}
+
+QString shortCountdownText(int minutesUntilDue)
+{
+    if (placementPassed(minutesUntilDue))
+        return QStringLiteral("時間経過");
+    return formatMinutesHHMM(minutesUntilDue) + QStringLiteral("後");
+}
+
+bool withinWarning(int minutesUntilDue, int lead)
+{
+    return !placementPassed(minutesUntilDue) && minutesUntilDue <= lead;
 }
 
 QDateTime dueAtTimeOfDay(int minuteOfDay, const QDateTime &now)

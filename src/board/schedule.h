@@ -21,10 +21,21 @@ int minutesUntilDue(const QDateTime &due, const QDateTime &now);
 // Whether a post is due: its hour has begun and is not over.
 bool isDue(int minutesUntilDue);
 
+// Whether the due time reads as passed: from its minute to the end of the hour
+// after it, that last minute included although the post is no longer due.
+bool placementPassed(int minutesUntilDue);
+
 // The countdown shown on a post's controls: the time left before the due time, or
-// a note that it has passed while the due hour lasts. Its last minute (60 minutes
-// after the due time) already counts as passed although the post is no longer due.
+// a note that it has passed.
 QString placementTooltip(int minutesUntilDue);
+
+// The same countdown in the few characters a post has room for beside its name.
+QString shortCountdownText(int minutesUntilDue);
+
+// Whether a post that many minutes before its due time is inside a warning
+// given `lead` minutes ahead; a lead of 0 warns never, and a post already due is
+// past any warning.
+bool withinWarning(int minutesUntilDue, int lead);
 
 // The instant a time of day typed into a post's box stands for: the first time
 // the local clock reads it that is at most an hour past. A time that the change

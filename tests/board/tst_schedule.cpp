@@ -32,6 +32,8 @@ private slots:
     void dueAndTooltip();
     void typedTimeOfDay_data();
     void typedTimeOfDay();
+    void shortCountdownAndWarning_data();
+    void shortCountdownAndWarning();
 };
 
 void TstSchedule::dueAndTooltip_data()
@@ -122,6 +124,46 @@ void TstSchedule::typedTimeOfDay()
     QFETCH(QDateTime, due);
 
     QCOMPARE(dueAtTimeOfDay(typed, now), due);
+}
+
+// What a post shows of its countdown in short, and whether a warning given some
+// minutes ahead holds: inside its lead and before the due time, never at or
+// after it. Around midnight the minutes are counted as the due hour counts them.
+void TstSchedule::shortCountdownAndWarning_data()
+{
+    QTest::addColumn<QDateTime>("due");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("shortText");
+    QTest::addColumn<QList<int>>("warnedWith"); // the leads among 0, 1, 3, 5, 10 that warn
+
+    QTest::newRow("an hour ahead") << at(720) << at(660) << u"01:00後"_s << QList<int>{};
+    QTest::newRow("eleven minutes ahead") << at(600) << at(589) << u"00:11後"_s << QList<int>{};
+    QTest::newRow("ten minutes ahead") << at(600) << at(590) << u"00:10後"_s << QList<int>{10};
+    QTest::newRow("six minutes ahead") << at(600) << at(594) << u"00:06後"_s << QList<int>{10};
+    QTest::newRow("five minutes ahead") << at(600) << at(595) << u"00:05後"_s << QList<int>{5, 10};
+    QTest::newRow("three minutes ahead") << at(600) << at(597) << u"00:03後"_s << QList<int>{3, 5, 10};
+    QTest::newRow("a minute ahead") << at(600) << at(599) << u"00:01後"_s << QList<int>{1, 3, 5, 10};
+    QTest::newRow("due minute") << at(600) << at(600) << u"時間経過"_s << QList<int>{};
+    QTest::newRow("hour over") << at(600) << at(660) << u"時間経過"_s << QList<int>{};
+    QTest::newRow("next day") << at(600) << at(661) << u"22:59後"_s << QList<int>{};
+    QTest::newRow("due 00:02 at 23:56") << at(2, 1) << at(1436) << u"00:06後"_s << QList<int>{10};
+    QTest::newRow("due 00:02 at 23:57") << at(2, 1) << at(1437) << u"00:05後"_s << QList<int>{5, 10};
+    QTest::newRow("due 00:02 at 23:58") << at(2, 1) << at(1438) << u"00:04後"_s << QList<int>{5, 10};
+    QTest::newRow("due 00:02 at 00:02") << at(2, 1) << at(2, 1) << u"時間経過"_s << QList<int>{};
+    QTest::newRow("due midnight at 23:50") << at(0, 1) << at(1430) << u"00:10後"_s << QList<int>{10};
+}
+
+void TstSchedule::shortCountdownAndWarning()
+{
+    QFETCH(QDateTime, due);
+    QFETCH(QDateTime, now);
+    QFETCH(QString, shortText);
+    QFETCH(QList<int>, warnedWith);
+
+    const int until = minutesUntilDue(due, now);
+    QCOMPARE(shortCountdownText(until), shortText);
+    for (int lead : {0, 1, 3, 5, 10})
+        QCOMPARE(withinWarning(until, lead), warnedWith.contains(lead));
 }
 
 QTEST_GUILESS_MAIN(TstSchedule)
