@@ -139,6 +139,19 @@ int normalisedEndMinute(qint64 minute)
     return int(minute);
 }
 
+QString outcomeWords(Winner winner)
+{
+    switch (winner) {
+    case Winner::West:
+        return QStringLiteral("西軍勝利");
+    case Winner::East:
+        return QStringLiteral("東軍勝利");
+    case Winner::None:
+        break;
+    }
+    return QStringLiteral("引き分け");
+}
+
 } // namespace
 
 EndForecast waitingForecast()
@@ -165,7 +178,9 @@ EndForecast evaluateEnd(const EndInputs &in)
     } else {
         f.message = formatMinutesHHMM(f.remaining) + QStringLiteral("後に終了(%1)").arg(v.rule);
         f.caption = formatMinutesHHMM(f.endMinute);
+        f.timeLeft = QStringLiteral("あと") + formatMinutesHHMM(f.remaining);
     }
+    f.outcome = outcomeWords(v.winner);
     return f;
 }
 

@@ -26,6 +26,11 @@ struct EndForecast {
     Winner winner = Winner::None;
     QString message;   // tooltip text naming the rule
     QString caption;   // "終了", an HH:MM time, or "--:--" while waiting
+    // The same at a glance in words, beside the caption: the time left ("あと01:30",
+    // none once met) and who wins ("西軍勝利", "東軍勝利", "引き分け"). Both are
+    // empty while waiting.
+    QString timeLeft;
+    QString outcome;
 };
 
 // What the display shows while the scores or the elapsed time are being re-read.

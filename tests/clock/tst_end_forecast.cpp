@@ -58,6 +58,8 @@ private slots:
     void waiting();
     void rules_data();
     void rules();
+    void inWords_data();
+    void inWords();
     void absurdInputsStayInRange_data();
     void absurdInputsStayInRange();
 };
@@ -69,6 +71,8 @@ void TestEndForecast::waiting()
     QCOMPARE(f.winner, Nobody);
     QCOMPARE(f.caption, QStringLiteral("--:--"));
     QCOMPARE(f.message, QStringLiteral("しばらくおまちください(0)"));
+    QCOMPARE(f.timeLeft, QString());
+    QCOMPARE(f.outcome, QString());
 }
 
 void TestEndForecast::rules_data()
@@ -163,6 +167,34 @@ void TestEndForecast::rules()
     QCOMPARE(f.winner, winner);
     QCOMPARE(f.caption, caption);
     QCOMPARE(f.message, message);
+}
+
+// The caption's time of day reads the same for today and tomorrow; the words
+// beside it say how long is left and who wins.
+void TestEndForecast::inWords_data()
+{
+    addInputColumns();
+    QTest::addColumn<QString>("timeLeft");
+    QTest::addColumn<QString>("outcome");
+
+    inputRow("West crushes, met", {30000, 10000, 0, 0, 360, 600}) << "" << "西軍勝利";
+    inputRow("East decides, met", {1000, 2000, 0, 0, 1440, 600}) << "" << "東軍勝利";
+    inputRow("nobody at the limit, met", {1999, 1000, 0, 0, 1440, 600}) << "" << "引き分け";
+    inputRow("West gaining, 08:20 to go", {5000, 1000, 10, 0, 100, 600}) << "あと08:20" << "西軍勝利";
+    inputRow("West ahead at the limit, East gaining", {1000, 60, 0, 1, 1000, 600}) << "あと07:20" << "西軍勝利";
+    inputRow("a whole day, nobody", {0, 0, 0, 0, 0, 600}) << "あと24:00" << "引き分け";
+    inputRow("ends tomorrow at 09:34", {0, 0, 0, 0, 4, 578}) << "あと23:56" << "引き分け";
+    inputRow("a minute to go, East", {500, 1000, 0.5, 0, 1439, 600}) << "あと00:01" << "東軍勝利";
+}
+
+void TestEndForecast::inWords()
+{
+    QFETCH(QString, timeLeft);
+    QFETCH(QString, outcome);
+
+    const EndForecast f = evaluateEnd(fetchInputs());
+    QCOMPARE(f.timeLeft, timeLeft);
+    QCOMPARE(f.outcome, outcome);
 }
 
 void TestEndForecast::absurdInputsStayInRange_data()
