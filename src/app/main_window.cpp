@@ -326,7 +326,8 @@ void MainWindow::showNextNotice()
     if (m_noticeOpen || !m_battle.hasNotice())
         return;
     m_noticeOpen = true;
-    m_desktop.inform(Battle::NoticeTitle, m_battle.notice(), [this] {
+    const NoticeView notice = m_battle.notice();
+    m_desktop.inform(Battle::NoticeTitle, notice.text, notice.details, [this] {
         m_noticeOpen = false;
         m_battle.closeNotice();
     });

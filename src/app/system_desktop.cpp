@@ -105,11 +105,13 @@ bool SystemDesktop::confirm(const QString &title, const QString &text)
     return box.exec() == QMessageBox::Ok;
 }
 
-void SystemDesktop::inform(const QString &title, const QString &text, std::function<void()> closed)
+void SystemDesktop::inform(const QString &title, const QString &text, const QString &details,
+                           std::function<void()> closed)
 {
     // Modal to the window only and without a loop of its own: the board's
     // clock and countdowns go on while the notice waits for the player.
     auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, m_window);
+    box->setInformativeText(details);
     box->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] { closed(); });
     box->open();

@@ -20,7 +20,8 @@ public:
     void playNoticeSound(int kind) override;
     void callForAttention() override;
     bool confirm(const QString &title, const QString &text) override;
-    void inform(const QString &title, const QString &text, std::function<void()> closed) override;
+    void inform(const QString &title, const QString &text, const QString &details,
+                std::function<void()> closed) override;
     void runDialog(QDialog &dialog) override;
 
 private:

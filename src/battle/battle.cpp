@@ -2,6 +2,7 @@
 
 #include "battle/desktop.h"
 #include "board/post_display.h"
+#include "board/schedule.h"
 #include "clock/clock_helpers.h"
 #include "clock/numeric_text.h"
 #include "clock/typed_time.h"
@@ -9,6 +10,8 @@
 #include "roster/roster.h"
 
 #include <QStringBuilder>
+
+#include <algorithm>
 
 namespace vantor {
 
@@ -33,13 +36,27 @@ Battle::Battle(Desktop &desktop, Waits waits, QObject *parent)
     wait(m_placementEditWait, "placementEditWait", waits.placementEdit, &Battle::readTypedPlacementTimes, true);
     wait(m_elapsedEditWait, "elapsedEditWait", waits.elapsedEdit, &Battle::readTypedElapsedTime, true);
     wait(m_scoreSettleWait, "scoreSettleWait", waits.scoreSettle, &Battle::settleTypedScores, true);
-    wait(m_markWait, "markWait", waits.mark, &Battle::clearMarks, true);
+    // One wait per post: marks made moments apart each last their own while.
+    // Children, so that a test finds them by name.
+    for (int s = 0; s < SlotCount; ++s) {
+        QTimer &markWait = m_markWaits[s];
+        markWait.setParent(this);
+        markWait.setObjectName(QStringLiteral("markWait%1").arg(s));
+        markWait.setInterval(waits.mark);
+        markWait.setSingleShot(true);
+        connect(&markWait, &QTimer::timeout, this, [this, s] { clearMark(s); });
+    }
     m_board.forecast.caption = QStringLiteral("--:--");
 }
 
 QDateTime Battle::now() const
 {
     return m_desktop.now();
+}
+
+QString Battle::factionNameOf(Army army) const
+{
+    return factionName(army == Army::West ? m_board.choice.WestFaction : m_board.choice.EastFaction);
 }
 
 void Battle::publish()
@@ -68,6 +85,8 @@ void Battle::publish()
         emit optionsChanged();
     if (changed & Notices)
         emit noticesChanged();
+    if (changed & Placements)
+        emit nextPlacementsChanged();
 }
 
 void Battle::build(const FactionChoice &choice)
@@ -106,7 +125,9 @@ void Battle::reset()
         post.placeArmed = false;
         post.savedSchedule.reset();
         post.countdown.clear();
+        post.comingDue = false;
         post.marked = false;
+        m_markWaits[s].stop();
         touchPost(s);
     }
     m_board.userInputArmed = true;
@@ -128,6 +149,8 @@ void Battle::reset()
     m_board.scoresSettled = false;
     m_board.scoreChangeSuppressed = false;
     m_board.forecast.message.clear();
+    m_board.forecast.timeLeft.clear();
+    m_board.forecast.outcome.clear();
     setAutoPlace(true);
     setNoticeBox(true);
     touch(Change(Display | Balance | Forecast));
@@ -153,6 +176,14 @@ void Battle::setNoticeBox(bool on)
     touch(Options);
 }
 
+void Battle::setWarningLead(int minutes)
+{
+    Batch batch(*this);
+    m_board.warningLead = std::max(0, minutes);
+    touch(Options);
+    dropWarningsBeyondLead();
+}
+
 void Battle::switchDisplayMode()
 {
     Batch batch(*this);
@@ -165,8 +196,25 @@ void Battle::closeNotice()
     Batch batch(*this);
     if (m_notices.empty())
         return;
+    const int slot = m_notices.front().slot;
     m_notices.pop_front();
+    m_noticesClosed = m_notices.empty() ? 0 : m_noticesClosed + 1;
+    if (m_board.posts[slot].marked)
+        releaseMark(slot);
     touch(Notices);
+}
+
+NoticeView Battle::notice() const
+{
+    if (m_notices.empty())
+        return {};
+    const QueuedNotice &shown = m_notices.front();
+    QString details = QStringLiteral("配置予定時刻 ") + shown.dueTime;
+    // Which one it is, when more wait behind it or were read before it.
+    const int total = m_noticesClosed + int(m_notices.size());
+    if (total > 1)
+        details += QStringLiteral("（%1/%2）").arg(m_noticesClosed + 1).arg(total);
+    return {shown.text, details};
 }
 
 QString Battle::report() const
@@ -206,9 +254,6 @@ PostView Battle::post(int slot) const
     const PostState &post = m_board.posts[slot];
     const PostLook look = postLook(slot, post.status, m_board.choice.Colours);
     const bool unreadable = post.timeTextUnreadable;
-    const auto factionOf = [this](Army army) {
-        return factionName(army == Army::West ? m_board.choice.WestFaction : m_board.choice.EastFaction);
-    };
     PostView view;
     view.caption = postCaption(slot);
     view.shown = postShown(slot);
@@ -218,6 +263,9 @@ PostView Battle::post(int slot) const
     view.tagPicture = look.tagIndex;
     view.colour = look.colour;
     view.countdown = post.countdown;
+    view.due = dueCue(slot);
+    if (post.placeArmed)
+        view.timeLeft = shortCountdownText(post.minutesUntilDue);
     view.time.text = post.timeText;
     view.time.cue = unreadable ? TextCue::Unreadable : post.placeArmed ? TextCue::Armed : TextCue::Plain;
     // A post whose typed time could not be read has no countdown: its box tells
@@ -227,25 +275,55 @@ PostView Battle::post(int slot) const
     view.marked = post.marked;
     // What a screen reader says of the post: where it is and how it stands,
     // then who holds it and, while a general is awaited, when.
-    view.accessibleName = (armyOfSlot(slot) == Army::West ? u"西軍の" : u"東軍の") % view.caption % u"：" % view.statusWord;
-    view.accessibleDescription = factionOf(look.namesFrom) % u"・" % view.generals.main.name;
+    view.accessibleName = postPlaceName(slot) % u"：" % view.statusWord;
+    view.accessibleDescription = factionNameOf(look.namesFrom) % u"・" % view.generals.main.name;
     if (view.time.enabled) {
         view.accessibleDescription += u"、配置予定 " % (post.timeText.isEmpty() ? QStringLiteral("不明") : post.timeText);
         if (!post.countdown.isEmpty())
             view.accessibleDescription += u"（" % post.countdown % u"）";
+        if (view.due == DueCue::ComingDue)
+            view.accessibleDescription += u"、まもなく配置";
     }
     return view;
 }
 
-void Battle::clearMarks()
+DueCue Battle::dueCue(int slot) const
 {
-    Batch batch(*this);
-    for (int s = 0; s < SlotCount; ++s) {
-        if (m_board.posts[s].marked) {
-            m_board.posts[s].marked = false;
-            touchPost(s);
-        }
+    const PostState &post = m_board.posts[slot];
+    if (!post.placeArmed)
+        return DueCue::None;
+    if (placementPassed(post.minutesUntilDue))
+        return DueCue::Due;
+    return post.comingDue ? DueCue::ComingDue : DueCue::Counting;
+}
+
+std::vector<PlacementRow> Battle::nextPlacements() const
+{
+    std::vector<int> armed;
+    for (int s = 0; s < SlotCount; ++s)
+        if (m_board.posts[s].placeArmed)
+            armed.push_back(s);
+    std::stable_sort(armed.begin(), armed.end(), [this](int a, int b) {
+        return m_board.posts[a].minutesUntilDue < m_board.posts[b].minutesUntilDue;
+    });
+    std::vector<PlacementRow> rows;
+    rows.reserve(armed.size());
+    for (int s : armed) {
+        const PostState &post = m_board.posts[s];
+        const Army holder = postLook(s, post.status, m_board.choice.Colours).namesFrom;
+        rows.push_back({s, postPlaceName(s), factionNameOf(holder) % u"・" % post.generalsOf(holder).main.name,
+                        clockText(post.placeAt.time()), post.countdown, dueCue(s)});
     }
+    return rows;
+}
+
+void Battle::clearMark(int slot)
+{
+    if (!m_board.posts[slot].marked)
+        return;
+    Batch batch(*this);
+    m_board.posts[slot].marked = false;
+    touchPost(slot);
 }
 
 BoxView Battle::elapsed() const
@@ -280,12 +358,14 @@ ForecastView Battle::forecast() const
                               ? QColor(NeutralGrey)
                               : armyColour(forecast.winner == Winner::West ? Army::West : Army::East,
                                            StatusKind::Present, m_board.choice.Colours);
-    return ForecastView{m_board.battleResults, forecast.caption, colour, forecast.message};
+    return ForecastView{m_board.battleResults, forecast.caption, colour, forecast.message, forecast.timeLeft,
+                        forecast.outcome};
 }
 
 OptionsView Battle::options() const
 {
-    return OptionsView{m_board.autoPlace, m_board.noticeBox, m_board.autoPlace, m_board.battleResults};
+    return OptionsView{m_board.autoPlace, m_board.noticeBox, m_board.autoPlace, m_board.battleResults,
+                       m_board.warningLead};
 }
 
 } // namespace vantor

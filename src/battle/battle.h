@@ -28,6 +28,7 @@
 
 #include <chrono>
 #include <deque>
+#include <vector>
 
 namespace vantor {
 
@@ -42,7 +43,9 @@ public:
         std::chrono::milliseconds placementEdit{30000};
         std::chrono::milliseconds elapsedEdit{10000};
         std::chrono::milliseconds scoreSettle{10000};
-        std::chrono::milliseconds mark{5000}; // how long a post the clock switched stays marked
+        // How long a post the clock switched stays marked once its notice is closed,
+        // or from the switch when no notice box is shown.
+        std::chrono::milliseconds mark{5000};
     };
 
     explicit Battle(Desktop &desktop, QObject *parent = nullptr);
@@ -61,6 +64,7 @@ public:
     void setAutoPlace(bool on);
     void setNoticeBox(bool on);
     void setBattleResults(bool on);
+    void setWarningLead(int minutes); // 配置前のお知らせ; 0 for none
     void switchDisplayMode();
     void closeNotice(); // the player closed the notice on screen
     QString report() const;
@@ -71,7 +75,7 @@ public:
     void readTypedPlacementTimes(); // thirty seconds after a post's time was typed
     void readTypedElapsedTime();    // ten seconds after the elapsed time was typed
     void settleTypedScores();       // ten seconds after a score was edited
-    void clearMarks();              // a few seconds after a post was marked
+    void clearMark(int slot);       // a few seconds after a post was marked, or its notice closed
 
     // What the views show.
     const BattleBoard &board() const { return m_board; }
@@ -87,9 +91,12 @@ public:
     std::array<QColor, BalanceCells> balance() const;
     ForecastView forecast() const;
     OptionsView options() const;
+    // Every post counting down to a general, soonest first: those already due,
+    // then the rest by the time left.
+    std::vector<PlacementRow> nextPlacements() const;
     // The notice on screen, or waiting for the one before it to close.
     bool hasNotice() const { return !m_notices.empty(); }
-    QString notice() const { return hasNotice() ? m_notices.front() : QString(); }
+    NoticeView notice() const;
 
     static inline const QString NoticeTitle = QStringLiteral("武将配置のお知らせ");
 
@@ -104,6 +111,7 @@ signals:
     void forecastChanged();
     void optionsChanged();
     void noticesChanged();
+    void nextPlacementsChanged();
 
 private:
     enum Change : unsigned {
@@ -116,7 +124,8 @@ private:
         Forecast = 1 << 6,
         Options = 1 << 7,
         Notices = 1 << 8,
-        Everything = (1 << 9) - 1,
+        Placements = 1 << 9,
+        Everything = (1 << 10) - 1,
     };
     // Every public call holds one: the signals go out when the outermost ends,
     // so a view never sees a change half made.
@@ -139,10 +148,17 @@ private:
         Battle &m_battle;
     };
     void touch(Change change) { m_changed |= change; }
-    void touchPost(int slot) { m_changedPosts[slot] = true; }
+    // Whatever changes a post may change where it stands among the next placements.
+    void touchPost(int slot)
+    {
+        m_changedPosts[slot] = true;
+        m_changed |= Placements;
+    }
     void publish();
 
     QDateTime now() const;
+    QString factionNameOf(Army army) const;
+    DueCue dueCue(int slot) const;
 
     // Posts (battle_posts.cpp)
     void changePost(int slot, bool fromTimer, Qt::MouseButton button);
@@ -151,13 +167,18 @@ private:
     void freshSchedule(int slot, const QDateTime &now);
     void creditPoints(int slot, PostStatus status, Qt::MouseButton button);
     void updateRates();
-    void queueNotice(int slot, Army holder);
+    void updateCountdown(int slot, const QDateTime &now);
+    void queueNotice(int slot, const QString &dueTime);
+    bool noticeWaitingFor(int slot) const;
     void mark(int slot);
+    void releaseMark(int slot);
     void writeTimeText(int slot, const QString &text);
     void onTimeTextChanged(int slot);
 
     // Clock (battle_clock.cpp)
     void advanceElapsed(const QDateTime &now);
+    void warnComingDue();
+    void dropWarningsBeyondLead();
     void placeDuePosts(const QDateTime &now);
     void writeElapsedText(const QString &text);
     void onElapsedTextChanged();
@@ -175,14 +196,21 @@ private:
     void accrueScores(const QDateTime &now);
     void updateForecast();
 
+    struct QueuedNotice {
+        QString text;
+        int slot;
+        QString dueTime;
+    };
+
     Desktop &m_desktop;
     BattleBoard m_board;
-    std::deque<QString> m_notices;
+    std::deque<QueuedNotice> m_notices;
+    int m_noticesClosed = 0; // since none waited
     QTimer m_clockTick;
     QTimer m_placementEditWait;
     QTimer m_elapsedEditWait;
     QTimer m_scoreSettleWait;
-    QTimer m_markWait;
+    std::array<QTimer, SlotCount> m_markWaits;
     int m_batchDepth = 0;
     unsigned m_changed = 0;
     std::array<bool, SlotCount> m_changedPosts{};

@@ -45,6 +45,8 @@ struct PostState {
     QDateTime placeAt;       // when the next main general is due; none while no schedule counts down
     bool placeArmed = false; // counting down to placeAt; off while a typed time waits to be read back
     QString countdown;       // the tooltip of every part of the post
+    int minutesUntilDue = 0; // behind the countdown, while armed
+    bool comingDue = false;  // warned ahead of its due time, until placed, stepped or rescheduled
     bool marked = false;     // switched by the clock, or its typed time read, a moment ago
     std::optional<SavedSchedule> savedSchedule;
     PostGenerals west;
@@ -89,6 +91,7 @@ struct BattleBoard {
     bool autoPlace = true;     // 主将配置時刻がきたら自動で健在に変更
     bool noticeBox = true;     // MsgBoxでお知らせ
     bool battleResults = false; // 戦果表示
+    int warningLead = 5;        // 配置前のお知らせ, in minutes; 0 for none
 
     // Guard flags: a write to a box runs its change reaction at once, inside the
     // writer, and the reaction looks at its flag first.

@@ -1,5 +1,6 @@
-// The ticks: the current time, the elapsed battle time, the placement countdown
-// and automatic placement, and the read-back of typed times.
+// The ticks: the current time, the elapsed battle time, the placement countdown,
+// the warning ahead of a due time and automatic placement, and the read-back of
+// typed times.
 #include "battle/battle.h"
 
 #include "battle/desktop.h"
@@ -12,6 +13,7 @@ namespace vantor {
 namespace {
 
 constexpr int ElapsedLimit = 32767;
+constexpr int WarningSound = 2; // not the placement's own sound: the general is yet to come
 constexpr int InformationSound = 3;
 
 } // namespace
@@ -24,14 +26,9 @@ void Battle::tick()
     touch(Clock);
     m_board.elapsedEditArmed = false; // the tick's own writes of the elapsed time are no edits
     advanceElapsed(now);
-    for (int s = 0; s < SlotCount; ++s) {
-        PostState &post = m_board.posts[s];
-        const QString countdown = post.placeArmed ? placementTooltip(minutesUntilDue(post.placeAt, now)) : QString();
-        if (countdown != post.countdown) {
-            post.countdown = countdown;
-            touchPost(s);
-        }
-    }
+    for (int s = 0; s < SlotCount; ++s)
+        updateCountdown(s, now);
+    warnComingDue();
     if (m_board.autoPlace)
         placeDuePosts(now);
     accrueScores(now);
@@ -57,6 +54,39 @@ void Battle::advanceElapsed(const QDateTime &now)
     updateForecast();
 }
 
+// Once for each schedule, at the first tick inside the warning: a sound and the
+// taskbar, and the post marked until its general is placed. Nothing else moves.
+void Battle::warnComingDue()
+{
+    dropWarningsBeyondLead();
+    bool warned = false;
+    for (int s = 0; s < SlotCount; ++s) {
+        PostState &post = m_board.posts[s];
+        if (!post.placeArmed || post.comingDue || !withinWarning(post.minutesUntilDue, m_board.warningLead))
+            continue;
+        post.comingDue = true;
+        touchPost(s);
+        m_desktop.playNoticeSound(WarningSound);
+        warned = true;
+    }
+    if (warned)
+        m_desktop.callForAttention();
+}
+
+// A warning holds only as long as the due time stays within the lead: a
+// shorter lead chosen since, or a due hour that ended and now counts towards
+// the next day, takes it back.
+void Battle::dropWarningsBeyondLead()
+{
+    for (int s = 0; s < SlotCount; ++s) {
+        PostState &post = m_board.posts[s];
+        if (post.comingDue && post.minutesUntilDue > m_board.warningLead) {
+            post.comingDue = false;
+            touchPost(s);
+        }
+    }
+}
+
 void Battle::placeDuePosts(const QDateTime &now)
 {
     for (int s = 0; s < SlotCount; ++s) {
@@ -64,11 +94,14 @@ void Battle::placeDuePosts(const QDateTime &now)
         if (!post.placeArmed || statusKind(post.status) != StatusKind::Awaiting
             || !isDue(minutesUntilDue(post.placeAt, now)))
             continue;
+        const QString dueTime = clockText(post.placeAt.time());
         post.placeAt = {};
         post.placeArmed = false;
         // The taskbar entry starts flashing as the notice comes up.
         m_desktop.callForAttention();
         changePost(s, true, Qt::NoButton);
+        if (m_board.noticeBox)
+            queueNotice(s, dueTime);
         mark(s);
         if (!m_board.noticeBox)
             m_desktop.playNoticeSound(InformationSound);
@@ -142,7 +175,7 @@ void Battle::readTypedPlacementTimes()
                 post.timeTextUnreadable = !post.timeText.isEmpty();
             }
         }
-        post.countdown = post.placeArmed ? placementTooltip(minutesUntilDue(post.placeAt, now)) : QString();
+        updateCountdown(s, now);
         touchPost(s);
     }
 }

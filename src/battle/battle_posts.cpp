@@ -9,6 +9,8 @@
 #include "clock/clock_helpers.h"
 #include "clock/typed_time.h"
 
+#include <algorithm>
+
 namespace vantor {
 
 void Battle::pressPost(int slot, Qt::MouseButton button)
@@ -48,6 +50,7 @@ void Battle::changePost(int s, bool fromTimer, Qt::MouseButton button)
     post.status = PostStatus(wrappedStatus(stepped));
     const PostLook look = postLook(s, post.status, m_board.choice.Colours);
     post.countdown.clear();
+    post.comingDue = false;
 
     switch (look.kind) {
     case StatusKind::Present:
@@ -67,12 +70,8 @@ void Battle::changePost(int s, bool fromTimer, Qt::MouseButton button)
         break;
     }
 
-    if (look.kind == StatusKind::Present) {
-        if (fromTimer && m_board.noticeBox)
-            queueNotice(s, look.namesFrom);
-    } else {
+    if (look.kind != StatusKind::Present)
         creditPoints(s, post.status, button);
-    }
 
     updateRates();
     // Each floor write is an edit of the box: it unsettles the scores.
@@ -97,9 +96,8 @@ void Battle::restoreSchedule(int slot, const QDateTime &now)
     post.placeAt = saved.placeAt;
     post.placeArmed = saved.placeArmed;
     post.savedSchedule.reset();
-    if (post.placeArmed)
-        post.countdown = placementTooltip(minutesUntilDue(post.placeAt, now));
-    else
+    updateCountdown(slot, now);
+    if (!post.placeArmed)
         m_placementEditWait.start(); // a time the player typed and that was never read back: read it anew
 }
 
@@ -112,7 +110,19 @@ void Battle::freshSchedule(int slot, const QDateTime &now)
     writeTimeText(slot, clockText(post.placeAt.time()));
     post.placeArmed = true;
     post.savedSchedule.reset();
-    post.countdown = placementTooltip(minutesUntilDue(post.placeAt, now));
+    updateCountdown(slot, now);
+}
+
+void Battle::updateCountdown(int slot, const QDateTime &now)
+{
+    PostState &post = m_board.posts[slot];
+    const int minutes = post.placeArmed ? minutesUntilDue(post.placeAt, now) : 0;
+    const QString countdown = post.placeArmed ? placementTooltip(minutes) : QString();
+    if (countdown == post.countdown && minutes == post.minutesUntilDue)
+        return;
+    post.minutesUntilDue = minutes;
+    post.countdown = countdown;
+    touchPost(slot);
 }
 
 void Battle::creditPoints(int slot, PostStatus status, Qt::MouseButton button)
@@ -131,23 +141,37 @@ void Battle::updateRates()
     touch(Balance);
 }
 
-void Battle::queueNotice(int slot, Army holder)
+// The general just placed: the post's army holds it again, or still the rival.
+void Battle::queueNotice(int slot, const QString &dueTime)
 {
-    const FactionChoice &choice = m_board.choice;
-    auto nameOf = [&choice](Army army) {
-        return factionName(army == Army::West ? choice.WestFaction : choice.EastFaction);
-    };
-    m_notices.push_back(nameOf(armyOfSlot(slot)) + postCaption(slot) + QStringLiteral("：") + nameOf(holder)
-                        + QStringLiteral("・") + m_board.posts[slot].generalsOf(holder).main.name
-                        + QStringLiteral("の配置予定時刻になりました。"));
+    const Army holder = holdingArmy(slot, m_board.posts[slot].status);
+    m_notices.push_back({factionNameOf(armyOfSlot(slot)) + postCaption(slot) + QStringLiteral("：") + factionNameOf(holder)
+                             + QStringLiteral("・") + m_board.posts[slot].generalsOf(holder).main.name
+                             + QStringLiteral("の配置予定時刻になりました。"),
+                         slot, dueTime});
     touch(Notices);
+}
+
+bool Battle::noticeWaitingFor(int slot) const
+{
+    return std::any_of(m_notices.cbegin(), m_notices.cend(), [slot](const QueuedNotice &n) { return n.slot == slot; });
 }
 
 void Battle::mark(int slot)
 {
     m_board.posts[slot].marked = true;
     touchPost(slot);
-    m_markWait.start();
+    releaseMark(slot);
+}
+
+// A mark lasts until it is seen: while a notice names the post it stays, and
+// its few seconds start once the last of them is closed.
+void Battle::releaseMark(int slot)
+{
+    if (noticeWaitingFor(slot))
+        m_markWaits[slot].stop();
+    else
+        m_markWaits[slot].start();
 }
 
 void Battle::writeTimeText(int slot, const QString &text)
@@ -168,8 +192,9 @@ void Battle::onTimeTextChanged(int slot)
     PostState &post = m_board.posts[slot];
     post.placeAt = {};
     post.placeArmed = false;
+    post.comingDue = false;
     m_placementEditWait.start();
-    post.countdown.clear();
+    updateCountdown(slot, now());
 }
 
 } // namespace vantor

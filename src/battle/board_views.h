@@ -16,6 +16,14 @@ enum class TextCue {
     Unreadable, // typed text the board could not read: a warning colour
 };
 
+// Where a post stands against its due time.
+enum class DueCue {
+    None,      // no placement counts down
+    Counting,  // a general is due later
+    ComingDue, // inside the warning ahead of the due time
+    Due,       // the due time has come (its countdown reads as passed)
+};
+
 struct BoxView {
     QString text;
     TextCue cue = TextCue::Plain;
@@ -33,9 +41,28 @@ struct PostView {
     QColor colour;
     BoxView time;       // enabled while a general awaits placement
     QString countdown;  // the tooltip of every part but the time box
+    QString timeLeft;   // the countdown in short, shown on the post itself
+    DueCue due = DueCue::None;
     bool marked = false; // switched by the clock, or its typed time read, a moment ago
     QString accessibleName;        // where the post is and how it stands
     QString accessibleDescription; // who holds it, and when a general is due
+};
+
+// One post awaiting a general, in the list of the next placements.
+struct PlacementRow {
+    int slot = 0;
+    QString post;      // where it is, as a screen reader names it: 西軍の中翼中備
+    QString general;   // who is due, as the notice names him: 北条家・北条綱成
+    QString dueTime;   // HH:MM
+    QString countdown; // in the board's words: 00:20後に配置
+    DueCue due = DueCue::Counting;
+};
+
+// The placement notice on screen: its designed text, and beside it when the
+// general was due and which of the waiting notices it is.
+struct NoticeView {
+    QString text;
+    QString details;
 };
 
 struct ForecastView {
@@ -43,6 +70,8 @@ struct ForecastView {
     QString caption;
     QColor colour;
     QString message;
+    QString timeLeft; // the forecast in words, beside the caption
+    QString outcome;
 };
 
 struct OptionsView {
@@ -50,6 +79,7 @@ struct OptionsView {
     bool noticeBox = true;
     bool noticeBoxEnabled = true;
     bool battleResults = false;
+    int warningLead = 5; // minutes ahead of a due time; 0 warns never
 };
 
 } // namespace vantor

@@ -34,9 +34,12 @@ public:
     // player has answered.
     virtual bool confirm(const QString &title, const QString &text) = 0;
 
-    // A notice with the information icon and one OK button. It returns at once,
-    // the board going on underneath; `closed` runs when the player closes it.
-    virtual void inform(const QString &title, const QString &text, std::function<void()> closed) = 0;
+    // A notice with the information icon and one OK button, `details` in smaller
+    // print under its text. It returns at once, the board going on underneath;
+    // `closed` runs when the player closes it. While another program has the
+    // keyboard, the notice leaves it there.
+    virtual void inform(const QString &title, const QString &text, const QString &details,
+                        std::function<void()> closed) = 0;
 
     // Shows a dialog modally and returns when it is hidden or closed.
     virtual void runDialog(QDialog &dialog) = 0;

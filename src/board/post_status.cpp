@@ -35,6 +35,17 @@ QString postCaption(int slot)
     return captions[slot];
 }
 
+QString postPlaceName(int slot)
+{
+    static const std::array<QString, SlotCount> names = [] {
+        std::array<QString, SlotCount> all;
+        for (int s = 0; s < SlotCount; ++s)
+            all[s] = (armyOfSlot(s) == Army::West ? QStringLiteral("西軍の") : QStringLiteral("東軍の")) + postCaption(s);
+        return all;
+    }();
+    return names[slot];
+}
+
 Army holdingArmy(int slot, int status)
 {
     return isTaken(status) ? opposing(armyOfSlot(slot)) : armyOfSlot(slot);

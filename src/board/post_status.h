@@ -31,6 +31,8 @@ Army armyOfSlot(int slot);
 Army opposing(Army army);
 int mirrorSlot(int slot);
 QString postCaption(int slot);
+// The post named with its army, as it is spoken and listed: 西軍の中翼中備.
+QString postPlaceName(int slot);
 
 Army holdingArmy(int slot, int status);
 StatusKind statusKind(int status);

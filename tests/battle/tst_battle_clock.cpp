@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(p.countdown, countdown);
         QCOMPARE(p.time.tooltip, countdown);
         QCOMPARE(int(h.closeNotices().size()), placed ? 1 : 0);
-        QVERIFY(h.desktop.sounds.isEmpty());
+        QVERIFY(!h.desktop.sounds.contains(InformationSound));
     }
 
     void withoutAutomaticSwitchDuePostWaits_data()
@@ -411,7 +411,7 @@ private slots:
         h.battle.setBattleResults(true); // the East gains 1 a minute for post 7
 
         QTRY_VERIFY(h.battle.hasNotice());
-        const QString first = h.battle.notice();
+        const QString first = h.battle.notice().text;
         QVERIFY(first.startsWith(QStringLiteral("徳川家右翼後詰：徳川家・")));
         QCOMPARE(h.status(2), OwnPresent);
         QCOMPARE(h.status(7), RivalAwaiting);
@@ -431,9 +431,9 @@ private slots:
         QCOMPARE(h.score(Army::East), QStringLiteral("3"));
         QVERIFY(h.board().elapsedEditArmed);
 
-        QCOMPARE(h.battle.notice(), first); // in the order of placement
+        QCOMPARE(h.battle.notice().text, first); // in the order of placement
         h.battle.closeNotice();
-        QVERIFY(h.battle.notice().startsWith(QStringLiteral("徳川家中翼先鋒：北条家・")));
+        QVERIFY(h.battle.notice().text.startsWith(QStringLiteral("徳川家中翼先鋒：北条家・")));
         h.battle.closeNotice();
         QVERIFY(!h.battle.hasNotice());
     }

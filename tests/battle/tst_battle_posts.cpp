@@ -572,24 +572,6 @@ private slots:
                  QStringLiteral("北条家・") + rosterName(Hojo, 1, 4, 0) + QStringLiteral("、配置予定 12:00（01:00後に配置）"));
         QCOMPARE(h.battle.post(13).accessibleName, QStringLiteral("東軍の中翼中備：健在"));
     }
-
-    // A post the clock switches, or whose typed time is read, stands out for a
-    // moment; the real loop clears the mark.
-    void switchedPostsAreMarkedForAMoment()
-    {
-        using namespace std::chrono_literals;
-        BattleHarness h(11, 0, {}, Battle::Waits{10s, 30s, 10s, 10s, 50ms});
-        h.press(4, Qt::RightButton);
-        h.press(7, Qt::RightButton);
-        h.battle.editTimeText(7, QStringLiteral("13:00"));
-        QVERIFY(!h.battle.post(4).marked && !h.battle.post(7).marked);
-        h.tickAt(12 * 60);
-        h.battle.readTypedPlacementTimes();
-        QVERIFY(h.battle.post(4).marked);
-        QVERIFY(h.battle.post(7).marked);
-        QVERIFY(!h.battle.post(5).marked);
-        QTRY_VERIFY(!h.battle.post(4).marked && !h.battle.post(7).marked);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestBattlePosts)

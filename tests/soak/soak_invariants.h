@@ -50,8 +50,11 @@ struct Observed {
     std::deque<OwedNotice> owed; // oldest first
     qint64 placements = 0;
     qint64 silentPlacements = 0; // with the notice box unticked
+    qint64 warnings = 0;         // posts warned ahead of their due time
+    qint64 warningTicks = 0;     // ticks that warned of one or more
     qint64 attentionCalls = 0;
     qint64 informationSounds = 0;
+    qint64 warningSounds = 0;
     qint64 otherSounds = 0;
 
     // The waits in the loop.
@@ -75,7 +78,7 @@ inline Observed observe(const Battle &battle, const testing::FakeDesktop &deskto
     o.forecast = battle.forecast();
     o.options = battle.options();
     if (battle.hasNotice())
-        o.notice = battle.notice();
+        o.notice = battle.notice().text;
     o.report = battle.report();
     o.now = desktop.now();
     o.attentionCalls = desktop.attentionCalls;
@@ -161,10 +164,23 @@ inline QString brokenPost(const Observed &o, int s)
         if (post.placeArmed && post.countdown != placementTooltip(until))
             return at(QStringLiteral("countdown \"%1\" after the tick at %2 for %3")
                           .arg(post.countdown, o.now.toString(Qt::ISODate), post.placeAt.toString(Qt::ISODate)));
+        if (post.placeArmed && withinWarning(until, o.board.warningLead) && !post.comingDue)
+            return at(QStringLiteral("due at %1 and not warned %2 minutes ahead after the tick at %3")
+                          .arg(post.placeAt.toString(Qt::ISODate))
+                          .arg(o.board.warningLead)
+                          .arg(o.now.toString(Qt::ISODate)));
         if (o.board.autoPlace && post.placeArmed && isDue(until))
             return at(QStringLiteral("due at %1 and still awaiting after the tick at %2")
                           .arg(post.placeAt.toString(Qt::ISODate), o.now.toString(Qt::ISODate)));
     }
+    if (post.comingDue && (!post.placeArmed || post.minutesUntilDue > o.board.warningLead))
+        return at(QStringLiteral("warned, armed %1, %2 minutes before its due time with a warning %3 minutes ahead")
+                      .arg(post.placeArmed)
+                      .arg(post.minutesUntilDue)
+                      .arg(o.board.warningLead));
+    if ((view.due == DueCue::ComingDue) != (post.comingDue && !placementPassed(post.minutesUntilDue))
+        || view.accessibleDescription.contains(QStringLiteral("まもなく配置")) != (view.due == DueCue::ComingDue))
+        return at(QStringLiteral("shown as due %1 (\"%2\") while warned %3").arg(int(view.due)).arg(view.accessibleDescription).arg(post.comingDue));
     if (waits && !post.placeArmed && !post.timeTextUnreadable && !post.timeText.isEmpty() && !o.placementWaitPending)
         return at(QStringLiteral("typed time \"%1\" with no read-back to come").arg(post.timeText));
     return {};
@@ -273,13 +289,17 @@ inline QString brokenNotices(const Observed &o)
                 .arg(next.slot)
                 .arg(next.general);
     }
-    if (o.attentionCalls != o.placements || o.informationSounds != o.silentPlacements || o.otherSounds != 0)
-        return QStringLiteral("%1 placements (%2 without notice) drew %3 calls for attention and %4 information "
-                              "sounds, %5 other sounds")
+    if (o.attentionCalls != o.placements + o.warningTicks || o.informationSounds != o.silentPlacements
+        || o.warningSounds != o.warnings || o.otherSounds != 0)
+        return QStringLiteral("%1 placements (%2 without notice) and %3 warnings in %4 ticks drew %5 calls for "
+                              "attention, %6 information sounds, %7 warning sounds and %8 other sounds")
             .arg(o.placements)
             .arg(o.silentPlacements)
+            .arg(o.warnings)
+            .arg(o.warningTicks)
             .arg(o.attentionCalls)
             .arg(o.informationSounds)
+            .arg(o.warningSounds)
             .arg(o.otherSounds);
     return {};
 }

@@ -33,6 +33,8 @@ struct Tally {
     qint64 notices = 0; // closed by the player
     qint64 mostNoticesWaiting = 0;
     qint64 beeps = 0; // placements with the notice box unticked
+    qint64 warnings = 0; // posts warned ahead of their due time
+    qint64 warningTicks = 0;
 };
 
 class SoakPlayer {
@@ -85,6 +87,7 @@ private:
     Tally m_tally;
     std::deque<OwedNotice> m_owed;
     qint64 m_informationSounds = 0;
+    qint64 m_warningSounds = 0;
     qint64 m_otherSounds = 0;
     bool m_afterTick = false;
     std::deque<QString> m_log;
@@ -121,13 +124,16 @@ private:
     void check()
     {
         for (int kind : std::exchange(m_desktop.sounds, {}))
-            ++(kind == 3 ? m_informationSounds : m_otherSounds);
+            ++(kind == 3 ? m_informationSounds : kind == 2 ? m_warningSounds : m_otherSounds);
         Observed o = observe(m_battle, m_desktop, m_loop, m_waits);
         o.afterTick = std::exchange(m_afterTick, false);
         o.owed = m_owed;
         o.placements = m_tally.placements;
         o.silentPlacements = m_tally.beeps;
+        o.warnings = m_tally.warnings;
+        o.warningTicks = m_tally.warningTicks;
         o.informationSounds = m_informationSounds;
+        o.warningSounds = m_warningSounds;
         o.otherSounds = m_otherSounds;
         const QString broken = m_eventFault.isEmpty() ? brokenInvariant(o) : m_eventFault;
         if (broken.isEmpty())
@@ -176,9 +182,17 @@ private:
     {
         ++m_tally.ticks;
         const auto before = m_battle.board().statuses();
+        std::array<bool, SlotCount> warnedBefore{};
+        for (int s = 0; s < SlotCount; ++s)
+            warnedBefore[s] = m_battle.board().posts[s].comingDue;
         const bool noticeBox = m_battle.options().noticeBox;
         act(QStringLiteral("clock tick"), [&] {
             m_loop.fire(timer);
+            qint64 warned = 0;
+            for (int s = 0; s < SlotCount; ++s)
+                warned += m_battle.board().posts[s].comingDue && !warnedBefore[s];
+            m_tally.warnings += warned;
+            m_tally.warningTicks += warned > 0;
             // The tick's only steps are its placements: the general due takes the post.
             for (int s = 0; s < SlotCount; ++s) {
                 const int after = m_battle.board().posts[s].status;
@@ -419,7 +433,10 @@ private:
     void clickNoticeOption()
     {
         const OptionsView options = m_battle.options();
-        if (chance(0.5) || !options.noticeBoxEnabled)
+        if (chance(0.2)) {
+            const int lead = pick({0, 1, 3, 5, 10});
+            act(QStringLiteral("配置前のお知らせ %1").arg(lead), [&] { m_battle.setWarningLead(lead); });
+        } else if (chance(0.5) || !options.noticeBoxEnabled)
             act(QStringLiteral("automatic placement %1").arg(!options.autoPlace),
                 [&] { m_battle.setAutoPlace(!options.autoPlace); });
         else

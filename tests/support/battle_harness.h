@@ -110,7 +110,7 @@ struct BattleHarness {
     {
         QStringList texts;
         while (battle.hasNotice()) {
-            texts << battle.notice();
+            texts << battle.notice().text;
             battle.closeNotice();
         }
         return texts;

@@ -24,6 +24,7 @@ public:
     struct Notice {
         QString title;
         QString text;
+        QString details;
         std::function<void()> closed;
     };
 
@@ -59,10 +60,11 @@ public:
         answers.pop_front();
         return ok;
     }
-    void inform(const QString &title, const QString &text, std::function<void()> closed) override
+    void inform(const QString &title, const QString &text, const QString &details,
+                std::function<void()> closed) override
     {
         ++openNotices;
-        notices.append({title, text, std::move(closed)});
+        notices.append({title, text, details, std::move(closed)});
     }
     void runDialog(QDialog &dialog) override
     {
