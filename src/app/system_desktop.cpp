@@ -70,6 +70,22 @@ bool playThemeSound(const QString &eventId)
 
 #endif
 
+// Windows brings a window shown without activation to the top all the same:
+// it goes back under the window the player is in, or under every window kept
+// on top when that one is (a game in full screen often is).
+void keepBehindForeground([[maybe_unused]] QWidget &window)
+{
+#ifdef Q_OS_WIN
+    const HWND foreground = GetForegroundWindow();
+    DWORD process = 0;
+    if (!foreground || (GetWindowThreadProcessId(foreground, &process), process == GetCurrentProcessId()))
+        return;
+    const bool foregroundOnTop = GetWindowLongPtrW(foreground, GWL_EXSTYLE) & WS_EX_TOPMOST;
+    SetWindowPos(reinterpret_cast<HWND>(window.winId()), foregroundOnTop ? HWND_NOTOPMOST : foreground, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+#endif
+}
+
 } // namespace
 
 QDateTime SystemDesktop::now() const
@@ -108,13 +124,24 @@ bool SystemDesktop::confirm(const QString &title, const QString &text)
 void SystemDesktop::inform(const QString &title, const QString &text, const QString &details,
                            std::function<void()> closed)
 {
-    // Modal to the window only and without a loop of its own: the board's
-    // clock and countdowns go on while the notice waits for the player.
     auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, m_window);
     box->setInformativeText(details);
     box->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] { closed(); });
-    box->open();
+    if (m_window && m_window->isActiveWindow()) {
+        // Modal to the window only and without a loop of its own: the board's
+        // clock and countdowns go on while the notice waits for the player.
+        box->open();
+        return;
+    }
+    // The keys belong to the program the player is in: an Enter or a Space
+    // meant for the game must not press OK unread. Shown without activation
+    // the box takes no focus, and it is not modal, as Qt activates a modal
+    // window whatever it was asked. The taskbar has been told already.
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->show();
+    keepBehindForeground(*box);
 }
 
 void SystemDesktop::runDialog(QDialog &dialog)
