@@ -70,10 +70,13 @@ bool playThemeSound(const QString &eventId)
 
 #endif
 
-// Windows brings a window shown without activation to the top all the same:
-// it goes back under the window the player is in, or under every window kept
-// on top when that one is (a game in full screen often is).
-void keepBehindForeground([[maybe_unused]] QWidget &window)
+// A window that comes up without the focus still comes up on top of the
+// others, over the program the player is in. It goes back under that window:
+// on Windows right under the foreground window, or under every window kept on
+// top when that one is (a game in full screen often is); under X11 the window
+// manager lowers the notice with the board it belongs to, as a dialog never
+// goes below its window.
+void keepUnderActiveWindow(QWidget &window)
 {
 #ifdef Q_OS_WIN
     const HWND foreground = GetForegroundWindow();
@@ -83,6 +86,8 @@ void keepBehindForeground([[maybe_unused]] QWidget &window)
     const bool foregroundOnTop = GetWindowLongPtrW(foreground, GWL_EXSTYLE) & WS_EX_TOPMOST;
     SetWindowPos(reinterpret_cast<HWND>(window.winId()), foregroundOnTop ? HWND_NOTOPMOST : foreground, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+#else
+    window.lower();
 #endif
 }
 
@@ -141,7 +146,7 @@ void SystemDesktop::inform(const QString &title, const QString &text, const QStr
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_ShowWithoutActivating);
     box->show();
-    keepBehindForeground(*box);
+    keepUnderActiveWindow(*box);
 }
 
 void SystemDesktop::runDialog(QDialog &dialog)
