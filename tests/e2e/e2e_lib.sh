@@ -8,6 +8,8 @@ readonly SKIP=77
 FAILURES=0
 APP_PID=""
 XVFB_PID=""
+WM_PID=""
+GAME_PID=""
 CLIP_PID=""
 WORK=""
 
@@ -19,6 +21,8 @@ fatal() { printf 'FAIL: %s\n' "$*"; exit 1; }
 cleanup() {
     [ -n "$CLIP_PID" ] && kill "$CLIP_PID" 2>/dev/null
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
     wait 2>/dev/null
     [ -n "$WORK" ] && rm -rf "$WORK"
@@ -55,6 +59,45 @@ start_x() {
     export DISPLAY
     export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK"
     unset WAYLAND_DISPLAY
+}
+
+# start_wm: openbox on the private server, for the scenarios where focus and
+# stacking matter; it answers once it has taken the screen over.
+start_wm() {
+    command -v openbox >/dev/null || { log "SKIP: openbox is not installed"; exit $SKIP; }
+    XDG_CONFIG_HOME=$WORK openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    local _
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fatal "openbox did not take the screen (log: $(cat "$WORK/openbox.log"))"
+}
+
+# start_game GEOMETRY: another program for the player to be in, one that keeps
+# every key it is given (xev, which logs them to $WORK/game.log).
+start_game() {
+    xev -name game -geometry "$1" >"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+    GAME=$(wait_window '^game$' 10)
+    [ -n "$GAME" ] || fatal "the stand-in for the game did not appear"
+}
+
+active_window() { xdotool getactivewindow 2>/dev/null; }
+
+# Whether window A lies under window B in the window manager's stacking order.
+stacked_under() {
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, / /g')
+    local a b k=0 at_a=-1 at_b=-1
+    a=$(printf '0x%x' "$1") b=$(printf '0x%x' "$2")
+    for w in $order; do
+        [ "$w" = "$a" ] && at_a=$k
+        [ "$w" = "$b" ] && at_b=$k
+        k=$((k + 1))
+    done
+    [ "$at_a" -ge 0 ] && [ "$at_b" -ge 0 ] && [ "$at_a" -lt "$at_b" ]
 }
 
 start_app() {

@@ -2,8 +2,8 @@
 # Drives the real vantor binary on its own Xvfb the way a player would and
 # checks what it shows and what it puts on the clipboard.
 #   run_e2e.sh SCENARIO PROGRAM OUTPUT_DIR
-# SCENARIO: house_board, great_battle, resized_board, exit_confirmation or
-# notice_keeps_the_clock.
+# SCENARIO: house_board, great_battle, resized_board, exit_confirmation,
+# notice_keeps_the_clock or notice_leaves_the_game_its_keys.
 # Exits 0 when every check passed, 1 when one failed, 77 when no X server starts.
 set -u
 
@@ -296,6 +296,73 @@ scenario_notice_keeps_the_clock() {
         check_report "right after OK on the notice, three minutes on (Ctrl+C)" "$WORK/clipboard.txt"
 }
 
+# With a window manager and another program active, as the player has the
+# game: a post coming due calls for attention without taking the keyboard, and
+# the placement notice comes up under the game, where no key typed into the
+# game can close it unread. Back in the board, the notice is the player's.
+scenario_notice_leaves_the_game_its_keys() {
+    WEST_FACTION=徳川家 EAST_FACTION=北条家
+    await_chooser
+    xdotool windowactivate --sync "$CHOOSER" key Return
+    await_board "Vantor　徳川家×北条家　合戦状況"
+
+    click_post "$BOARD" 4 "$MAIN_LABEL" 3 # due at 11:00
+    local board_at
+    board_at=$(xdotool getwindowgeometry "$BOARD" | awk '/Position/ { print $2 }')
+    start_game "900x700+${board_at%,*}+${board_at#*,}" # right over the board
+    xdotool windowactivate --sync "$GAME"
+    [ "$(active_window)" = "$GAME" ] || fatal "the stand-in for the game is not the active window"
+
+    set_clock "2026-12-09 10:56:30" # four minutes before: inside the warning
+    local _ warned=""
+    for _ in $(seq 150); do
+        xprop -id "$BOARD" _NET_WM_STATE | grep -q _NET_WM_STATE_DEMANDS_ATTENTION && { warned=1; break; }
+        sleep 0.1
+    done
+    if [ -n "$warned" ] && [ "$(active_window)" = "$GAME" ]; then
+        pass "a post coming due calls for attention and the game keeps the keyboard"
+    else
+        fail "coming due: attention called ${warned:-never}, active window $(active_window) (game $GAME)"
+    fi
+
+    set_clock "2026-12-09 11:00:30"
+    NOTICE=$(wait_window "$NOTICE_TITLE" 30)
+    [ -n "$NOTICE" ] || fatal "no placement notice at the due time"
+    sleep 1 # the window manager has placed it
+    if [ "$(active_window)" = "$GAME" ] && [ "$(xdotool getwindowfocus)" = "$GAME" ]; then
+        pass "the notice comes up and the game stays active, with the keyboard"
+    else
+        fail "with the notice up the active window is $(active_window), the focus $(xdotool getwindowfocus) (game $GAME)"
+    fi
+    if stacked_under "$NOTICE" "$GAME"; then
+        pass "the notice stays under the game"
+    else
+        fail "the notice rose above the game: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+    fi
+
+    xdotool key --delay 60 Return space Return
+    sleep 1
+    if [ -n "$(visible_window "$NOTICE_TITLE")" ] && [ "$(active_window)" = "$GAME" ]; then
+        pass "keys typed into the game leave the notice open"
+    else
+        fail "after keys typed into the game: notice $(visible_window "$NOTICE_TITLE"), active $(active_window)"
+    fi
+    if [ "$(grep -c 'keycode 36 (keysym 0xff0d, Return)' "$WORK/game.log")" -ge 2 ]; then
+        pass "the game had its keys"
+    else
+        fail "the game did not get its Return keys: $(grep -c KeyPress "$WORK/game.log") key presses"
+    fi
+
+    xdotool windowactivate --sync "$BOARD"
+    xdotool windowactivate --sync "$NOTICE" key Return
+    wait_window_gone "$NOTICE_TITLE" || fail "the notice stays open after Return in it, back in the board"
+    STATUS[4]=0
+    NOW_CHOICES=(11:00)
+    ELAPSED_CHOICES=(01:00)
+    copy_by_keys "after the notice" &&
+        check_report "the general placed at 11:00, the notice read (Ctrl+C)" "$WORK/clipboard.txt"
+}
+
 # run_scenario NAME: one scenario on a fresh X server, and the verdict.
 run_scenario() {
     SCENARIO=$1
@@ -304,6 +371,10 @@ run_scenario() {
     trap cleanup EXIT
     start_x
     if [ "$SCENARIO" = notice_keeps_the_clock ]; then
+        set_clock "2026-12-09 10:00:30"
+        start_app_at_clock "$WORK/clock"
+    elif [ "$SCENARIO" = notice_leaves_the_game_its_keys ]; then
+        start_wm
         set_clock "2026-12-09 10:00:30"
         start_app_at_clock "$WORK/clock"
     else
@@ -323,7 +394,8 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     APP=$2
     OUT=$3
     case $1 in
-    house_board | great_battle | resized_board | exit_confirmation | notice_keeps_the_clock) run_scenario "$1" ;;
+    house_board | great_battle | resized_board | exit_confirmation | notice_keeps_the_clock | \
+        notice_leaves_the_game_its_keys) run_scenario "$1" ;;
     *) fatal "unknown scenario $1" ;;
     esac
 fi
