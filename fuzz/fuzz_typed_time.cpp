@@ -27,13 +27,32 @@ void checkPlainTime(const QString &text, std::optional<int> elapsed, std::option
     fuzz::require(placement == minutes % dayMinutes, "a plain h:mm reads as its time of day", text);
 }
 
-// What a box keeps of a paste has no control character, and keeping it again
-// changes nothing.
+// What a box keeps of a paste: everything but what would break a line of the
+// report or show as a stray "?", in the order typed; keeping it again changes
+// nothing.
+bool breaksALine(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
 void checkKept(const QString &text)
 {
     const QString kept = typedBoxText(text);
-    for (QChar c : kept)
-        fuzz::require(c.unicode() >= 0x20 && c.unicode() != 0x7F, "no control character enters a box", text);
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const QChar c = kept[i];
+        fuzz::require(!breaksALine(c.unicode()), "no control character or line separator enters a box", text);
+        if (c.isHighSurrogate())
+            fuzz::require(i + 1 < kept.size() && kept[++i].isLowSurrogate(), "no half of a pair enters a box", text);
+        else
+            fuzz::require(!c.isLowSurrogate(), "no half of a pair enters a box", text);
+    }
+    QString allowed;
+    for (QChar c : text)
+        if (!breaksALine(c.unicode()) && !c.isSurrogate())
+            allowed.append(c);
+    QString keptOutsidePairs = kept;
+    keptOutsidePairs.removeIf([](QChar c) { return c.isSurrogate(); });
+    fuzz::require(keptOutsidePairs == allowed, "every other character is kept, in order", text);
     fuzz::require(typedBoxText(kept) == kept, "what a box keeps it keeps again", text);
 }
 

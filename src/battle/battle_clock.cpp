@@ -115,6 +115,7 @@ void Battle::editElapsedText(const QString &text)
     if (kept != m_board.elapsedText)
         m_board.elapsedTextUnreadable = false; // the player's new text ends the warning
     writeElapsedText(kept);
+    touch(Elapsed); // the box shows what the board kept, even where that is the text it had
 }
 
 void Battle::writeElapsedText(const QString &text)

@@ -37,6 +37,7 @@ void Battle::editTimeText(int slot, const QString &text)
 {
     Batch batch(*this);
     writeTimeText(slot, typedBoxText(text));
+    touchPost(slot); // the box shows what the board kept, even where that is the text it had
 }
 
 void Battle::changePost(int s, bool fromTimer, Qt::MouseButton button)

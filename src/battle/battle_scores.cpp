@@ -51,6 +51,7 @@ void Battle::editScore(Army army, const QString &text)
 {
     Batch batch(*this);
     writeScore(army, typedBoxText(text), Write::Typed);
+    touch(Scores); // the box shows what the board kept, even where that is the text it had
 }
 
 void Battle::writeScore(Army army, const QString &text, Write write)

@@ -39,11 +39,22 @@ std::optional<int> readHoursAndMinutes(QStringView text)
 
 QString typedBoxText(QStringView typed)
 {
+    const auto breaksALine = [](char16_t c) {
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+    };
     QString kept;
     kept.reserve(typed.size());
-    for (QChar c : typed)
-        if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const QChar c = typed[i];
+        if (c.isHighSurrogate()) {
+            if (i + 1 < typed.size() && typed[i + 1].isLowSurrogate()) {
+                kept.append(c);
+                kept.append(typed[++i]);
+            }
+        } else if (!c.isLowSurrogate() && !breaksALine(c.unicode())) {
             kept.append(c);
+        }
+    }
     return kept;
 }
 

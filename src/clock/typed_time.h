@@ -21,8 +21,11 @@ std::optional<int> readElapsedText(const QString &text);
 std::optional<int> readPlacementText(const QString &text);
 
 // What a box keeps of the text the player typed or pasted: all of it but the
-// C0 control characters and DEL. A line break or an escape pasted into a box
-// would otherwise reach the game's chat through the report.
+// control characters (C0, DEL and C1, the next line U+0085 among them), the
+// line and paragraph separators U+2028 and U+2029, and half of a character
+// pair. A line break or an escape pasted into a box would otherwise reach the
+// game's chat through the report, and half a pair, left where a box's length
+// limit cut a paste, would reach it as a stray "?".
 QString typedBoxText(QStringView typed);
 
 // What each box accepts, for the player whose text cannot be read.

@@ -96,6 +96,15 @@ void TstTypedTime::controlCharactersNeverEnterABox_data()
     QTest::newRow("an escape sequence") << u"\x1b[31m9:00"_s << u"[31m9:00"_s;
     QTest::newRow("delete") << u"9\x7f:00"_s << u"9:00"_s;
     QTest::newRow("full width and blanks stay") << u"１：３０\u3000 "_s << u"１：３０\u3000 "_s;
+    QTest::newRow("C1 controls") << u"\u00809:\u009b00\u009f"_s << u"9:00"_s;
+    QTest::newRow("next line") << u"12:30\u008545"_s << u"12:3045"_s;
+    QTest::newRow("line and paragraph separators") << u"1\u20282:\u20293"_s << u"12:3"_s;
+    QTest::newRow("first letters past the controls stay") << u"\u00a0\u00e9"_s << u"\u00a0\u00e9"_s;
+    QTest::newRow("a character pair stays") << u"9:00\U0001F600"_s << u"9:00\U0001F600"_s;
+    QTest::newRow("half a pair cut at the end") << u"\U0001F600\xd83d"_s << u"\U0001F600"_s;
+    QTest::newRow("a lone second half") << u"\xde00" u"9:00"_s << u"9:00"_s;
+    QTest::newRow("halves in the wrong order") << u"\xde00\xd83d"_s << QString();
+    QTest::newRow("two first halves") << u"\xd83d\xd83d\xde00"_s << u"\U0001F600"_s;
 }
 
 void TstTypedTime::controlCharactersNeverEnterABox()
