@@ -3,6 +3,8 @@
 #include "board/text_contrast.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
 
 namespace vantor {
 
@@ -14,8 +16,7 @@ BoardTextBox::BoardTextBox(QWidget *parent)
 
 void BoardTextBox::display(const BoxView &view)
 {
-    if (text() != view.text)
-        setText(view.text);
+    showText(view.text);
     // Qt would pass the focus of a greyed-out box on down the tab chain, where a
     // stray key edits whatever comes next: what holds the box takes it instead.
     if (!view.enabled && hasFocus())
@@ -23,26 +24,76 @@ void BoardTextBox::display(const BoxView &view)
     setEnabled(view.enabled);
     if (toolTip() != view.tooltip)
         setToolTip(view.tooltip);
-    if (view.cue == m_cue)
+    if (view.cue != m_cue)
+        showCue(view.cue);
+}
+
+// The board may keep less than was typed (a control character, half of a
+// character pair): the box shows what it kept. Whatever was dropped came in
+// at the caret, after which the text is the board's already, so the caret
+// keeps its distance from the end.
+void BoardTextBox::showText(const QString &text)
+{
+    if (this->text() == text)
         return;
-    const bool wasUnreadable = m_cue == TextCue::Unreadable;
-    m_cue = view.cue;
-    if (font().bold() != (m_cue == TextCue::Armed)) {
-        QFont bold = font();
-        bold.setBold(m_cue == TextCue::Armed);
-        setFont(bold);
-    }
-    if (m_cue == TextCue::Unreadable) {
-        QPalette warning = palette();
-        warning.setColor(QPalette::Text, QColor(UnreadableTextColour));
-        setPalette(warning);
-    } else if (wasUnreadable) {
+    const qsizetype fromEnd = this->text().size() - cursorPosition();
+    setText(text);
+    if (hasFocus())
+        setCursorPosition(int(qBound<qsizetype>(0, text.size() - fromEnd, text.size())));
+}
+
+void BoardTextBox::showCue(TextCue cue)
+{
+    m_cue = cue;
+    QFont face = font();
+    face.setBold(cue == TextCue::Armed);
+    face.setItalic(cue == TextCue::Pending);
+    if (face != font())
+        setFont(face);
+    keepRoomForTheSign();
+    if (cue == TextCue::Pending || cue == TextCue::Unreadable) {
+        QPalette ink = palette();
+        ink.setColor(QPalette::Text, QColor(cue == TextCue::Pending ? PendingTextColour : UnreadableTextColour));
+        setPalette(ink);
+    } else {
         setPalette(QPalette()); // back to what the box inherits
     }
 }
 
+void BoardTextBox::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (m_cue != TextCue::Unreadable)
+        return;
+    // A warning sign in the room kept free left of the text: the cue does not
+    // rest on its colour alone.
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    const QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this);
+    const qreal side = textMargins().left() - 2;
+    const QRectF sign(room.left() + 1, room.center().y() - side * 0.45 + 0.5, side, side * 0.9);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::Text));
+    painter.drawPolygon(QPolygonF{QPointF(sign.center().x(), sign.top()), sign.bottomRight(), sign.bottomLeft()});
+    painter.setBrush(palette().color(QPalette::Base));
+    const qreal stroke = qMax(1.0, side / 8);
+    painter.drawRect(QRectF(sign.center().x() - stroke / 2, sign.top() + sign.height() * 0.35, stroke, sign.height() * 0.33));
+    painter.drawRect(QRectF(sign.center().x() - stroke / 2, sign.bottom() - stroke * 1.6, stroke, stroke));
+}
+
+void BoardTextBox::keepRoomForTheSign()
+{
+    const int room = m_cue == TextCue::Unreadable ? qRound(fontMetrics().height() * 0.8) + 2 : 0;
+    if (textMargins().left() != room)
+        setTextMargins(room, 0, 0, 0);
+}
+
 bool BoardTextBox::event(QEvent *event)
 {
+    if (event->type() == QEvent::FontChange)
+        keepRoomForTheSign(); // the sign grows and shrinks with the board's scale
     if (event->type() == QEvent::ShortcutOverride) {
         const auto pressed = static_cast<QKeyEvent *>(event)->keyCombination();
         if (pressed == ResetKey || pressed == DisplaySwitchKey || pressed == CopyReportKey) {

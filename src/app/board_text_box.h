@@ -1,7 +1,9 @@
 // A box of the board the player types into: a post's time, the elapsed time or
-// a score. It shows the text the battle holds with its cue (a due time that
-// counts down in bold, unreadable text in a warning colour) and reports what the
-// player types; the battle's own writes are never reported back as edits.
+// a score. It shows the text the battle holds with its cue and reports what the
+// player types; the battle's own writes are never reported back as edits. The
+// cues are told apart by more than colour, and by no colour of an army: a due
+// time that counts down is bold, a typed time still to be read is italic in
+// grey, and text that cannot be read is amber beside a warning sign.
 #pragma once
 
 #include "battle/board_views.h"
@@ -30,8 +32,13 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    void showText(const QString &text);
+    void showCue(TextCue cue);
+    void keepRoomForTheSign();
+
     TextCue m_cue = TextCue::Plain;
 };
 

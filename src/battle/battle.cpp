@@ -15,6 +15,16 @@
 
 namespace vantor {
 
+namespace {
+
+// How long a wait lasts, as the player is told it: whole seconds, rounded up.
+QString secondsOf(const QTimer &wait)
+{
+    return QString::number((wait.interval() + 999) / 1000);
+}
+
+} // namespace
+
 Battle::Battle(Desktop &desktop, QObject *parent)
     : Battle(desktop, Waits{}, parent)
 {
@@ -267,11 +277,18 @@ PostView Battle::post(int slot) const
     if (post.placeArmed)
         view.timeLeft = shortCountdownText(post.minutesUntilDue);
     view.time.text = post.timeText;
-    view.time.cue = unreadable ? TextCue::Unreadable : post.placeArmed ? TextCue::Armed : TextCue::Plain;
-    // A post whose typed time could not be read has no countdown: its box tells
-    // the player which forms it takes instead.
-    view.time.tooltip = unreadable ? QString::fromUtf16(PlacementTextForms) : post.countdown;
     view.time.enabled = look.kind == StatusKind::Awaiting;
+    // A typed time counts nothing down until it is read: its box says so, and
+    // once read, whether it could be and which forms it takes if not.
+    const bool typed = view.time.enabled && !post.placeArmed && !unreadable && !post.timeText.isEmpty();
+    view.time.cue = unreadable ? TextCue::Unreadable : post.placeArmed ? TextCue::Armed : typed ? TextCue::Pending : TextCue::Plain;
+    if (unreadable)
+        view.time.tooltip = u"時刻として読めません。配置までの時間は数えていません。\n" % QString::fromUtf16(PlacementTextForms);
+    else if (typed)
+        view.time.tooltip = u"入力中の時刻です。最後の入力から" % secondsOf(m_placementEditWait)
+                            % u"秒後に読み取り、配置までの時間を数え始めます";
+    else
+        view.time.tooltip = post.countdown;
     view.marked = post.marked;
     // What a screen reader says of the post: where it is and how it stands,
     // then who holds it and, while a general is awaited, when.
@@ -328,12 +345,14 @@ void Battle::clearMark(int slot)
 
 BoxView Battle::elapsed() const
 {
-    const bool unreadable = m_board.elapsedTextUnreadable;
-    return BoxView{m_board.elapsedText, unreadable ? TextCue::Unreadable : TextCue::Plain,
-                   unreadable ? QStringLiteral("入力された経過時間を読めなかったため、前の経過時間のまま進めています。\n")
-                                    + QString::fromUtf16(ElapsedTextForms)
-                              : QString(),
-                   true};
+    if (m_board.elapsedTextUnreadable)
+        return BoxView{m_board.elapsedText, TextCue::Unreadable,
+                       u"経過時間として読めません。前の経過時間のまま進めています。\n" % QString::fromUtf16(ElapsedTextForms),
+                       true};
+    if (!m_board.elapsedValid)
+        return BoxView{m_board.elapsedText, TextCue::Pending,
+                       u"入力中の経過時間です。最後の入力から" % secondsOf(m_elapsedEditWait) % u"秒後に読み取ります", true};
+    return BoxView{m_board.elapsedText, TextCue::Plain, QString(), true};
 }
 
 BoxView Battle::score(Army army) const

@@ -12,8 +12,9 @@ namespace vantor {
 // How a box's text is drawn beside the text itself.
 enum class TextCue {
     Plain,
-    Armed,      // a due time that counts down: bold
-    Unreadable, // typed text the board could not read: a warning colour
+    Armed,      // a due time that counts down
+    Pending,    // a typed time the board will read once the player stops typing
+    Unreadable, // typed text the board could not read
 };
 
 // Where a post stands against its due time.

@@ -14,8 +14,10 @@ double contrastRatio(QColor a, QColor b);
 // black where both are alike.
 QColor readableTextColour(QColor background);
 
-// Typed text the board cannot read, on the white of its text box: a dark red at
-// 8.4:1, where the box's usual black stands at 21:1.
-inline constexpr QRgb UnreadableTextColour = 0xA00000;
+// Typed text on the white of its box, where the usual black stands at 21:1.
+// Neither is a red or a blue, which are the armies'. Text the board cannot
+// read: an amber brown at 6.5:1. A typed time still to be read: a grey at 6.9:1.
+inline constexpr QRgb UnreadableTextColour = 0x8B5000;
+inline constexpr QRgb PendingTextColour = 0x5A5A5A;
 
 } // namespace vantor

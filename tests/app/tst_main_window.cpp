@@ -174,6 +174,84 @@ private slots:
         QVERIFY(box->palette().color(QPalette::Text) != QColor(UnreadableTextColour));
     }
 
+    // Each cue of a box is told apart by its shape, not its colour alone, and
+    // none wears a colour of the armies, the reds and blues of the board.
+    void cuesLookApartInNoArmysColour()
+    {
+        const auto ink = [](const QImage &image) {
+            QList<bool> marked;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    marked.append(image.pixel(x, y) != image.pixel(image.width() - 3, image.height() / 2));
+            return marked;
+        };
+        const auto armyLike = [](const QImage &image) {
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    const int hue = c.hsvHue();
+                    if (c.hsvSaturation() > 80 && (hue < 15 || hue > 345 || (hue > 200 && hue < 280)))
+                        return true;
+                }
+            return false;
+        };
+        BoardTextBox box;
+        box.setAlignment(Qt::AlignCenter);
+        box.resize(100, 26);
+        QList<QList<bool>> shapes;
+        for (TextCue cue : {TextCue::Plain, TextCue::Armed, TextCue::Pending, TextCue::Unreadable}) {
+            box.display(BoxView{QStringLiteral("12:34"), cue, QString(), true});
+            const QImage image = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!armyLike(image), qPrintable(QString::number(int(cue))));
+            const QList<bool> shape = ink(image);
+            for (const QList<bool> &other : shapes) {
+                int apart = 0;
+                for (qsizetype i = 0; i < shape.size(); ++i)
+                    apart += shape[i] != other[i];
+                QVERIFY2(apart > 20, qPrintable(QStringLiteral("cue %1 is shaped as another").arg(int(cue))));
+            }
+            shapes.append(shape);
+        }
+    }
+
+    // A box shows what the board kept of a paste, with the caret after it:
+    // no control character or line separator, and no half of a character pair
+    // where the box's length limit cut the paste.
+    void aBoxShowsWhatTheBoardKeptOfAPaste_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("caretAfter");
+        QTest::newRow("a line separator") << "12:" << 3 << "3\u20280" << "12:30" << 5;
+        QTest::newRow("next line into the middle") << "1:0" << 2 << "\u00852" << "1:20" << 3;
+        QTest::newRow("nothing the board keeps") << "12:30" << 2 << "\u2029\u009b" << "12:30" << 2;
+        QTest::newRow("20,000 emoji") << "" << 0 << QString("\U0001F600").repeated(20000)
+                                      << QString("\U0001F600").repeated(16383) << 32766;
+    }
+    void aBoxShowsWhatTheBoardKeptOfAPaste()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(int, caretAfter);
+        WindowHarness h;
+        showWindow(h);
+        auto *box = h.find<BoardTextBox>(QStringLiteral("elapsedBox"));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, before);
+        box->setCursorPosition(caret);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(h.battle->elapsed().text, shown);
+        QCOMPARE(box->text(), shown);
+        QCOMPARE(box->cursorPosition(), caretAfter);
+    }
+
     void scoresAreEnteredAtTheirControls()
     {
         WindowHarness h;

@@ -214,6 +214,7 @@ private slots:
         h.battle.editElapsedText(typed);
         QVERIFY(!h.board().elapsedValid);
         QVERIFY(h.forecastWaiting());
+        QCOMPARE(h.battle.elapsed().cue, TextCue::Pending);
 
         h.battle.readTypedElapsedTime();
         QCOMPARE(h.battle.elapsed().text, shown);
@@ -225,10 +226,11 @@ private slots:
         QCOMPARE(h.board().elapsedMinutes, minutes + 5);
         QCOMPARE(h.battle.elapsed().text, formatMinutesHHMM(minutes + 5));
         QCOMPARE(h.battle.elapsed().cue, readable ? TextCue::Plain : TextCue::Unreadable);
+        QCOMPARE(h.battle.elapsed().tooltip.contains(QStringLiteral("読めません")), !readable);
         QCOMPARE(h.battle.elapsed().tooltip.contains(QString::fromUtf16(ElapsedTextForms)), !readable);
         h.battle.editElapsedText(QStringLiteral("1"));
-        QCOMPARE(h.battle.elapsed().cue, TextCue::Plain);
-        QCOMPARE(h.battle.elapsed().tooltip, QString());
+        QCOMPARE(h.battle.elapsed().cue, TextCue::Pending);
+        QVERIFY(h.battle.elapsed().tooltip.contains(QStringLiteral("10秒後に読み取ります")));
     }
 
     void dueHour_data()
@@ -473,12 +475,15 @@ private slots:
         h.awaitPlacement(5, 780);
         QCOMPARE(h.battle.post(5).time.cue, TextCue::Armed);
 
+        // Until it is read, a typed time counts nothing down and says when it
+        // will be read.
+        const QString readShortly = QStringLiteral("30秒後に読み取り");
         h.battle.editTimeText(5, typed);
         QVERIFY(!h.state(5).placeArmed);
         QCOMPARE(h.dueMinute(5), -1);
-        QCOMPARE(h.battle.post(5).time.cue, TextCue::Plain);
+        QCOMPARE(h.battle.post(5).time.cue, typed.isEmpty() ? TextCue::Plain : TextCue::Pending);
         QCOMPARE(h.battle.post(5).countdown, QString());
-        QCOMPARE(h.battle.post(5).time.tooltip, QString());
+        QCOMPARE(h.battle.post(5).time.tooltip.contains(readShortly), !typed.isEmpty());
 
         h.battle.readTypedPlacementTimes();
         QCOMPARE(h.battle.post(5).time.text, typed);
@@ -491,13 +496,18 @@ private slots:
             const PostView p = h.battle.post(5);
             QCOMPARE(p.time.cue, armed ? TextCue::Armed : unreadable ? TextCue::Unreadable : TextCue::Plain);
             QCOMPARE(p.countdown, countdown);
-            QCOMPARE(p.time.tooltip, unreadable ? QString::fromUtf16(PlacementTextForms) : countdown);
+            if (unreadable) {
+                QVERIFY(p.time.tooltip.contains(QStringLiteral("時刻として読めません")));
+                QVERIFY(p.time.tooltip.contains(QString::fromUtf16(PlacementTextForms)));
+            } else {
+                QCOMPARE(p.time.tooltip, countdown);
+            }
             h.battle.tick();
         }
 
         h.battle.editTimeText(5, typed + QStringLiteral("0"));
-        QCOMPARE(h.battle.post(5).time.cue, TextCue::Plain);
-        QCOMPARE(h.battle.post(5).time.tooltip, QString());
+        QCOMPARE(h.battle.post(5).time.cue, TextCue::Pending);
+        QVERIFY(h.battle.post(5).time.tooltip.contains(readShortly));
     }
 
     void typedTimeWaitsForReadBack()

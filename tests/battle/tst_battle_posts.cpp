@@ -179,7 +179,7 @@ private slots:
 
         h.press(13, Qt::RightButton);
         QCOMPARE(h.battle.post(13).time.text, QStringLiteral("14:45"));
-        QCOMPARE(h.battle.post(13).time.cue, TextCue::Plain);
+        QCOMPARE(h.battle.post(13).time.cue, TextCue::Pending);
         QCOMPARE(h.battle.post(13).countdown, QString());
         QVERIFY(!h.state(13).placeArmed);
         QTRY_VERIFY(h.state(13).placeArmed);

@@ -150,9 +150,10 @@ inline QString brokenPost(const Observed &o, int s)
     }
     if (post.timeTextUnreadable && (post.placeArmed || post.timeText.isEmpty() || readPlacementText(post.timeText)))
         return at(QStringLiteral("\"%1\" marked unreadable (armed %2)").arg(post.timeText).arg(post.placeArmed));
-    const TextCue cue = post.timeTextUnreadable ? TextCue::Unreadable
-                        : post.placeArmed       ? TextCue::Armed
-                                                : TextCue::Plain;
+    const TextCue cue = post.timeTextUnreadable                ? TextCue::Unreadable
+                        : post.placeArmed                      ? TextCue::Armed
+                        : waits && !post.timeText.isEmpty()    ? TextCue::Pending
+                                                               : TextCue::Plain;
     if (view.time.cue != cue)
         return at(QStringLiteral("time box cue %1, armed %2").arg(int(view.time.cue)).arg(post.placeArmed));
     static const QRegularExpression countdown(QStringLiteral("^(\\d\\d:[0-5]\\d後に配置|配置時間を経過しています)$"));
@@ -255,7 +256,8 @@ inline QString brokenElapsed(const Observed &o)
     // Text that could not be read leaves the last good time running, marked.
     if (b.elapsedTextUnreadable && !b.elapsedValid)
         return QStringLiteral("elapsed box \"%1\" marked unreadable while it is typed").arg(b.elapsedText);
-    if ((o.elapsed.cue == TextCue::Unreadable) != b.elapsedTextUnreadable || o.elapsed.cue == TextCue::Armed)
+    const TextCue cue = b.elapsedTextUnreadable ? TextCue::Unreadable : !b.elapsedValid ? TextCue::Pending : TextCue::Plain;
+    if (o.elapsed.cue != cue)
         return QStringLiteral("elapsed box cue %1").arg(int(o.elapsed.cue));
     return {};
 }
