@@ -123,6 +123,10 @@ void SystemDesktop::callForAttention()
 bool SystemDesktop::confirm(const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, m_window);
+    // Every question asks before something is lost for good: a reflexive
+    // Return or Space keeps it, and only a deliberate OK goes on.
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
 }
 

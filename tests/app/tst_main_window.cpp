@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 using namespace vantor;
@@ -423,6 +424,40 @@ private slots:
         QTRY_COMPARE(window.findChild<BoardTextBox *>(QStringLiteral("elapsedBox"))->text(), QStringLiteral("01:03"));
         notice->button(QMessageBox::Ok)->click();
         QVERIFY(!battle.hasNotice());
+    }
+
+    // The real desktop's question: only a deliberate OK goes on; a reflexive
+    // Return or Space keeps what the question is about.
+    void questionsGoOnOnlyWithOk_data()
+    {
+        QTest::addColumn<int>("key"); // none: OK is clicked
+        QTest::addColumn<bool>("goesOn");
+        QTest::newRow("Return") << int(Qt::Key_Return) << false;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << false;
+        QTest::newRow("Space") << int(Qt::Key_Space) << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("OK clicked") << 0 << true;
+    }
+    void questionsGoOnOnlyWithOk()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, goesOn);
+        SystemDesktop desktop;
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (key)
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(key));
+            else
+                box->button(QMessageBox::Ok)->click();
+            answered = !box->isVisible();
+            if (!answered)
+                box->done(-1); // a key the box ignores: the test fails below rather than waits
+        });
+        QCOMPARE(desktop.confirm(QStringLiteral("終了確認"), QStringLiteral("終了してよろしいですか？")), goesOn);
+        QVERIFY(answered);
     }
 
     // The test machines have no sound card: a notice sound must still come back

@@ -255,10 +255,19 @@ scenario_exit_confirmation() {
     fi
     export_by_keys "board after a cancelled exit"
 
+    # Cancel is the default: a reflexive Return must not end the battle.
     open_exit_box || fatal "the second ファイル → 終了 shows no box titled 終了確認"
     press "$EXIT_BOX" Return
+    if wait_window_gone "$EXIT_TITLE" && app_running && [ -n "$(visible_window "$BOARD_TITLE")" ]; then
+        pass "Return (Cancel, the default) keeps the program and its board"
+    else
+        fail "Return in 終了確認 did not leave the program running with its board"
+    fi
+
+    open_exit_box || fatal "the third ファイル → 終了 shows no box titled 終了確認"
+    press "$EXIT_BOX" Tab space
     if wait_app_exit; then
-        pass "Return (OK) ends the program"
+        pass "OK, chosen with Tab and Space, ends the program"
     else
         fail "the program still runs after OK in 終了確認"
     fi
