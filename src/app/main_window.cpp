@@ -341,10 +341,11 @@ void MainWindow::focusPostBeside(int slot, int columns, int rows)
 }
 
 // The board is one stop in the Tab chain: the post that had the focus last.
+// The arrow keys reach the others; no post takes the focus from a click.
 void MainWindow::makeTabStop(int slot)
 {
     for (PostWidget *post : m_posts)
-        post->setFocusPolicy(post->slot() == slot ? Qt::StrongFocus : Qt::ClickFocus);
+        post->setFocusPolicy(post->slot() == slot ? Qt::TabFocus : Qt::NoFocus);
 }
 
 // Drawn for the pixels the posts show them at, after each faction choice and

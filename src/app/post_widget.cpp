@@ -23,11 +23,32 @@ namespace {
 const QString LongestDetails = QStringLiteral("侍45/二刀手槍/与力");
 
 // Qt's accessible for a frame offers SetFocus and ignores it; a post's takes it,
-// so that an assistive tool can bring the keyboard to a post.
+// so that an assistive tool can bring the keyboard to a post. Every post offers
+// it, though only one is the board's stop in the Tab chain.
+class PostAccessible : public QAccessibleWidget {
+public:
+    explicit PostAccessible(QWidget *post)
+        : QAccessibleWidget(post, QAccessible::Grouping)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = widget()->isEnabled();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return widget()->isEnabled() ? QStringList{setFocusAction()} : QStringList();
+    }
+};
+
 QAccessibleInterface *postAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("vantor::PostWidget") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+        return new PostAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 
@@ -73,9 +94,10 @@ PostWidget::PostWidget(int slot, QWidget *parent)
     m_parts.push_back({m_timeBox, layout::TimeBox, layout::TimeFontSize});
     connect(m_timeBox, &BoardTextBox::edited, this, [this](const QString &text) { emit timeEdited(m_slot, text); });
     m_timeBox->installEventFilter(this);
-    // One post of the board is its stop in the Tab chain (the window moves it);
-    // any post takes the focus from a click.
-    setFocusPolicy(Qt::ClickFocus);
+    // The keyboard comes to a post from Tab and the arrow keys only (the window
+    // makes one post the board's stop in the Tab chain): a post played with the
+    // mouse would keep the keys, and a stray Space would step it again.
+    setFocusPolicy(Qt::NoFocus);
     setDisplayMode(DisplayMode::NamesAndStatus);
 }
 
@@ -168,7 +190,10 @@ QSize PostWidget::tagPictureSize() const
 
 void PostWidget::mousePressEvent(QMouseEvent *event)
 {
-    m_keyboardCue = false;
+    // A click on the board takes the keyboard to the board, where no key acts;
+    // Qt leaves it with a post that had it.
+    if (hasFocus())
+        parentWidget()->setFocus(Qt::MouseFocusReason);
     emit pressed(m_slot, event->button());
 }
 
@@ -195,11 +220,7 @@ bool PostWidget::event(QEvent *event)
 void PostWidget::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const auto step = [&](Qt::MouseButton button) {
-        m_keyboardCue = true;
-        update();
-        emit pressed(m_slot, button);
-    };
+    const auto step = [&](Qt::MouseButton button) { emit pressed(m_slot, button); };
     switch (event->key()) {
     case Qt::Key_Left:
         emit focusMoved(m_slot, -1, 0);
@@ -260,7 +281,6 @@ bool PostWidget::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_timeBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-            m_keyboardCue = true;
             setFocus(Qt::OtherFocusReason);
             return true;
         }
@@ -270,8 +290,6 @@ bool PostWidget::eventFilter(QObject *watched, QEvent *event)
 
 void PostWidget::focusInEvent(QFocusEvent *event)
 {
-    if (event->reason() != Qt::MouseFocusReason)
-        m_keyboardCue = true;
     update();
     emit focused(m_slot);
     QGroupBox::focusInEvent(event);
@@ -286,14 +304,14 @@ void PostWidget::focusOutEvent(QFocusEvent *event)
 void PostWidget::paintEvent(QPaintEvent *)
 {
     // The frame as a frame draws it, but for the style's own focus mark on the
-    // title: a post shows the keyboard's focus with its frame below, and only
-    // once the keyboard is in use.
+    // title: a post shows the keyboard's focus with its frame below, which only
+    // the keys bring to a post.
     QStyleOptionGroupBox frame;
     initStyleOption(&frame);
     frame.state &= ~QStyle::State_HasFocus;
     QStylePainter(this).drawComplexControl(QStyle::CC_GroupBox, frame);
 
-    const bool focusFrame = hasFocus() && m_keyboardCue;
+    const bool focusFrame = hasFocus();
     if (!m_marked && !focusFrame)
         return;
     // Drawn in the post's text colour, which stands out from its background,

@@ -75,8 +75,6 @@ private:
     std::vector<Part> m_parts;
     QColor m_colour;
     bool m_marked = false;
-    // The focus frame shows once the keyboard is in use, not after a click.
-    bool m_keyboardCue = false;
 };
 
 } // namespace vantor

@@ -142,6 +142,40 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), h.post(7)); // nothing awaits there: no box to edit
     }
 
+    // A post played with the mouse leaves no post with the keyboard, also one
+    // that had it: a key after a click changes nothing. Tab and the arrow keys
+    // bring the keyboard to the posts.
+    void aClickLeavesTheKeyboardOffThePosts_data()
+    {
+        QTest::addColumn<bool>("keysFirst"); // the post had the keyboard before the click
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << false << int(Qt::Key_Space);
+        QTest::newRow("Return") << false << int(Qt::Key_Return);
+        QTest::newRow("Backspace") << false << int(Qt::Key_Backspace);
+        QTest::newRow("Space on the post that had the keys") << true << int(Qt::Key_Space);
+        QTest::newRow("Backspace on the post that had the keys") << true << int(Qt::Key_Backspace);
+    }
+    void aClickLeavesTheKeyboardOffThePosts()
+    {
+        QFETCH(bool, keysFirst);
+        QFETCH(int, key);
+        WindowHarness h;
+        showWindow(h);
+        if (keysFirst) {
+            h.find<QWidget>(QStringLiteral("elapsedBox"))->setFocus();
+            for (Qt::Key move : {Qt::Key_Tab, Qt::Key_Right, Qt::Key_Down})
+                QTest::keyClick(h.window->windowHandle(), move);
+            QCOMPARE(QApplication::focusWidget(), h.post(4));
+        }
+        QTest::mouseClick(h.window->windowHandle(), Qt::LeftButton, {}, onWindow(h.post(4), QPoint(2, 40)));
+        QCOMPARE(int(h.battle->board().posts[4].status), int(OwnFighting));
+        QVERIFY(!qobject_cast<PostWidget *>(QApplication::focusWidget()));
+        QVERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+
+        QTest::keyClick(h.window->windowHandle(), Qt::Key(key));
+        QCOMPARE(int(h.battle->board().posts[4].status), int(OwnFighting));
+    }
+
     // The cue of a typed time is the battle's, and a resize keeps it.
     void aTypedTimeShowsItsCueAtEveryScale()
     {

@@ -328,8 +328,8 @@ def check_mouse_on_post(board, events):
         return took
 
     step_by_mouse(LEFT, "主将戦闘中", "left click on post 4")
-    check("focused" in states(post), "the clicked post has the focus a screen reader follows",
-          f"the clicked post is not focused (states {sorted(states(post))})")
+    check("focused" not in states(post), "the clicked post leaves the keyboard where it was",
+          f"the clicked post took the keyboard (states {sorted(states(post))})")
     step_by_mouse(RIGHT, "健在", "right click back")
     before = datetime.datetime.now()
     if step_by_mouse(RIGHT, "主将配置待ち", "second right click"):
@@ -349,6 +349,10 @@ def check_mouse_on_post(board, events):
 def check_keys_on_post(board, window, post, general, events):
     """The keyboard a screen reader's user plays with: Space steps the focused post."""
     bar = board.find(name="毎分の戦果の差")
+    do_action(post, "SetFocus")
+    if not check(wait_for(lambda: "focused" in states(post)), "SetFocus brings the keyboard to post 4",
+                 "SetFocus leaves post 4 without the keyboard"):
+        return
 
     def step_by_key(status, what):
         events.clear()
