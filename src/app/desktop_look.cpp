@@ -1,5 +1,6 @@
 #include "app/desktop_look.h"
 
+#include "app/designed_palette.h"
 #include "app/program_identity.h"
 
 #include <QApplication>
@@ -156,6 +157,7 @@ private:
 void setUpDesktopLook(QApplication &app)
 {
     app.setStyle(new IndicatorsFollowTheirText(QStringLiteral("Windows")));
+    app.setPalette(designedPalette());
     app.installEventFilter(new IconOnceShown(&app));
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOR_APP_ID));
 
