@@ -214,9 +214,9 @@ void MainWindow::buildMenus()
     const auto awardMenu = [&](Army army, const QString &caption, const QString &name) {
         QMenu *menu = menuBar()->addMenu(caption);
         menu->setObjectName(name);
-        int key = 0;
+        // The items are reached by the arrow keys: they have no access key.
         for (const Award &a : army == Army::West ? westAwards() : eastAwards())
-            action(menu, QString::fromUtf16(a.caption) + QStringLiteral("(&%1)").arg(++key), QString(),
+            action(menu, QString::fromUtf16(a.caption), QString(),
                    [this, army, points = a.points] { m_battle.award(army, points); });
         return menu;
     };

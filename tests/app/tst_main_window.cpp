@@ -7,6 +7,7 @@
 #include "app/board_text_box.h"
 #include "app/system_desktop.h"
 #include "board/text_contrast.h"
+#include "score/score_rules.h"
 
 #include <QAction>
 #include <QApplication>
@@ -307,6 +308,10 @@ private slots:
         QCOMPARE(h.battle->score(Army::East).text, QStringLiteral("250"));
         h.find<QMenu>(QStringLiteral("westAwardMenu"))->actions().at(4)->trigger();
         QCOMPARE(h.find<BoardTextBox>(QStringLiteral("westScoreBox"))->text(), QStringLiteral("800"));
+        // The items read as the awards do: the menus, not their items, have access keys.
+        for (const char *menu : {"westAwardMenu", "eastAwardMenu"})
+            for (int item = 0; item < 5; ++item)
+                QCOMPARE(h.find<QMenu>(menu)->actions().at(item)->text(), QString::fromUtf16(westAwards()[item].caption));
     }
 
     void optionsFollowTheBattle()
