@@ -1,6 +1,7 @@
 #include "app/faction_chooser.h"
 
 #include "app/background.h"
+#include "app/caption_frame.h"
 #include "app/desktop_look.h"
 #include "app/twips.h"
 #include "board/post_display.h"
@@ -84,10 +85,10 @@ FactionChooser::FactionChooser(QWidget *parent)
     m_titleCaption->setAlignment(Qt::AlignCenter);
     m_titleCaption->setFont(gothicFont(9, true));
 
-    m_westFrame = new QGroupBox(QStringLiteral("西軍"), this);
+    m_westFrame = new CaptionFrame(QStringLiteral("西軍"), this);
     m_westFrame->setObjectName(QStringLiteral("westFrame"));
     m_westFrame->setGeometry(twipsRect(240, 720, 3255, 3375));
-    m_eastFrame = new QGroupBox(QStringLiteral("東軍"), this);
+    m_eastFrame = new CaptionFrame(QStringLiteral("東軍"), this);
     m_eastFrame->setObjectName(QStringLiteral("eastFrame"));
     m_eastFrame->setGeometry(twipsRect(3600, 720, 3255, 3375));
     QGroupBox *frames[2] = {m_westFrame, m_eastFrame};
@@ -115,7 +116,7 @@ FactionChooser::FactionChooser(QWidget *parent)
     m_restorationCheck->setObjectName(QStringLiteral("restorationCheck"));
     m_restorationCheck->setGeometry(twipsRect(240, 3000, 1575, 255));
 
-    m_schemeFrame = new QGroupBox(QStringLiteral("陣営色設定"), this);
+    m_schemeFrame = new CaptionFrame(QStringLiteral("陣営色設定"), this);
     m_schemeFrame->setObjectName(QStringLiteral("schemeFrame"));
     m_schemeFrame->setGeometry(twipsRect(240, 4200, 3975, 975));
     setBackground(m_schemeFrame, QColor(NeutralGrey));
