@@ -3,7 +3,7 @@
 # checks what it shows and what it puts on the clipboard.
 #   run_e2e.sh SCENARIO PROGRAM OUTPUT_DIR
 # SCENARIO: house_board, great_battle, resized_board, exit_confirmation,
-# notice_keeps_the_clock or notice_leaves_the_game_its_keys.
+# notice_keeps_the_clock, notice_leaves_the_game_its_keys or dark_theme.
 # Exits 0 when every check passed, 1 when one failed, 77 when no X server starts.
 set -u
 
@@ -273,6 +273,48 @@ scenario_exit_confirmation() {
     fi
 }
 
+# The colour that fills most of a part of a window (X Y WIDTH HEIGHT in
+# pixels), and the grey level 0..255 of its darkest pixel.
+ground_of() {
+    import -silent -window "$1" "$WORK/part.png" &&
+        convert "$WORK/part.png" -crop "${4}x${5}+${2}+${3}" +repage -format %c histogram:info:- |
+        sort -rn | head -n 1 | grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+darkest_of() {
+    import -silent -window "$1" "$WORK/part.png" &&
+        convert "$WORK/part.png" -crop "${4}x${5}+${2}+${3}" +repage -colorspace Gray \
+            -format '%[fx:int(255*minima)]' info:
+}
+
+# check_look WHAT WINDOW X Y WIDTH HEIGHT GROUND: the part is filled with the
+# colour designed for it and its text stands dark on it.
+check_look() {
+    local what=$1 ground dark
+    ground=$(ground_of "${@:2:5}")
+    dark=$(darkest_of "${@:2:5}")
+    if [ "$ground" = "$7" ] && [ "${dark:-255}" -lt 64 ]; then
+        pass "$what: dark text on $ground"
+    else
+        fail "$what: text as dark as $dark on $ground, expected dark text on $7"
+    fi
+}
+
+# Under GTK's dark Adwaita theme, which Qt's gtk3 theme hands to the program
+# as a dark palette, everything keeps the light colours it was designed in.
+scenario_dark_theme() {
+    await_chooser
+    check_look "the chooser's West list" "$CHOOSER" "$(px 540)" "$(px 1020)" "$(px 2655)" "$(px 2640)" '#FFFFFF'
+    check_look "the chooser's ＯＫ" "$CHOOSER" "$(px 4740)" "$(px 4620)" "$(px 1695)" "$(px 375)" '#EFEFEF'
+    check_look "the chooser's 陣営色設定" "$CHOOSER" "$(px 300)" "$(px 4140)" "$(px 3855)" "$(px 975)" '#E0E0E0'
+    save_picture dark-theme-chooser.png "$CHOOSER"
+    press "$CHOOSER" Return
+    await_board "Vantor　徳川家×北条家　合戦状況"
+    check_look "経過時間's box" "$BOARD" "$(bx 5580)" "$((CLIENT_TOP + $(bx 420)))" "$(bx 975)" "$(bx 240)" '#FFFFFF'
+    check_look "the title 「現在の時刻」" "$BOARD" "$(bx 4080)" "$((CLIENT_TOP + $(bx 120)))" "$(bx 1095)" "$(bx 180)" '#E0E0E0'
+    check_look "初期化" "$BOARD" "$(bx 1740)" "$((CLIENT_TOP + $(bx 6900)))" "$(bx 1935)" "$(bx 375)" '#EFEFEF'
+    save_picture dark-theme-board.png
+}
+
 # set_clock "YYYY-MM-DD HH:MM:SS": the program's wall clock, standing still at
 # that time until it is set again (the waits of its timers run on as ever).
 set_clock() { printf '%s\n' "$1" >"$WORK/clock"; }
@@ -386,6 +428,10 @@ run_scenario() {
         start_wm
         set_clock "2026-12-09 10:00:30"
         start_app_at_clock "$WORK/clock"
+    elif [ "$SCENARIO" = dark_theme ]; then
+        [ -f /usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk3.so ] ||
+            { log "SKIP: Qt's gtk3 theme is not installed (qt6-gtk-platformtheme)"; exit $SKIP; }
+        QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark start_app
     else
         start_app
     fi
@@ -404,7 +450,7 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     OUT=$3
     case $1 in
     house_board | great_battle | resized_board | exit_confirmation | notice_keeps_the_clock | \
-        notice_leaves_the_game_its_keys) run_scenario "$1" ;;
+        notice_leaves_the_game_its_keys | dark_theme) run_scenario "$1" ;;
     *) fatal "unknown scenario $1" ;;
     esac
 fi
