@@ -63,7 +63,8 @@ scenario_wine_smoke() {
     open_exit_box || fatal "ファイル → 終了 shows no box titled 終了確認"
     # Its buttons read "OK" and "キャンセル" when the zip's Japanese Qt texts load.
     save_picture exit-box-wine.png "$EXIT_BOX"
-    press "$EXIT_BOX" Return
+    # Cancel is the default: OK is reached with Tab, as a player would.
+    press "$EXIT_BOX" Tab space
     if wait_app_exit; then
         pass "終了 asks, and OK ends the program"
     else
