@@ -11,6 +11,10 @@
 namespace vantor::layout {
 
 inline constexpr QRect Board = twipsRect(0, 0, 10800, 7560);
+// The board with 次の配置 beside it, right of the East army's controls.
+inline constexpr QRect BoardWithPlacements = twipsRect(0, 0, 13440, 7560);
+inline constexpr QRect NextPlacementsFrame = twipsRect(10800, 120, 2580, 7365);
+inline constexpr QRect NextPlacementsList = twipsRect(60, 240, 2460, 7020); // in its frame
 
 // Top strip
 inline constexpr QRect WestScoreBox = twipsRect(240, 540, 1095, 360);
@@ -77,6 +81,9 @@ inline constexpr QRect StatusCaption = twipsRect(120, 960, 1335, 255);
 inline constexpr QRect ViceDetails = twipsRect(120, 960, 1335, 255);
 inline constexpr QRect TagCaption = twipsRect(240, 960, 855, 255);
 inline constexpr QRect TimeBox = twipsRect(120, 1320, 1335, 270);
+// The time left before a general is due, in the frame's top edge right of the
+// post's name, as a second title.
+inline constexpr QRect TimeLeftCaption = twipsRect(915, 0, 585, 240);
 
 // Bottom strip. The design puts 初期化 over the right half of the two option
 // captions; it stands right and down just enough for both to be read whole.
@@ -86,6 +93,8 @@ inline constexpr QRect BattleResultsCheck = twipsRect(360, 7200, 1095, 240);
 inline constexpr QRect ResetButton = twipsRect(2160, 6990, 2055, 495);
 inline constexpr QRect ForecastFrame = twipsRect(4560, 6720, 1575, 615);
 inline constexpr QRect ForecastCaption = twipsRect(240, 240, 1095, 255); // in its frame
+// The forecast in words, in the gap right of its frame: the time left over who wins.
+inline constexpr QRect ForecastOutlook = twipsRect(6195, 6720, 1080, 615);
 inline constexpr QRect DisplaySwitchButton = twipsRect(7320, 6840, 1575, 495);
 inline constexpr QRect CopyReportButton = twipsRect(9000, 6840, 1575, 495);
 // The note that the report is on the clipboard, in the gap between the posts

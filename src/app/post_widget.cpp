@@ -21,6 +21,8 @@ namespace {
 
 // The longest details of any roster, which the details' face must fit whole.
 const QString LongestDetails = QStringLiteral("侍45/二刀手槍/与力");
+// The widest a time left reads.
+const QString WidestTimeLeft = QStringLiteral("時間経過");
 
 // Qt's accessible for a frame offers SetFocus and ignores it; a post's takes it,
 // so that an assistive tool can bring the keyboard to a post. Every post offers
@@ -78,6 +80,11 @@ PostWidget::PostWidget(int slot, QWidget *parent)
     m_tagPicture = caption(QStringLiteral("tagPicture"), layout::TagPicture, 0);
     for (QLabel *details : {m_mainDetails, m_viceDetails})
         details->setFont(narrowedToFit(details->font(), LongestDetails, layout::MainDetails.width()));
+    m_timeLeft = caption(QStringLiteral("timeLeftCaption"), layout::TimeLeftCaption, layout::PlainFontSize);
+    m_timeLeft->setFont(narrowedToFit(m_timeLeft->font(), WidestTimeLeft, layout::TimeLeftCaption.width() - 2));
+    m_timeLeft->setAlignment(Qt::AlignCenter);
+    m_timeLeft->setAutoFillBackground(true); // over the frame's edge, as the name is
+    m_timeLeft->hide();
 
     m_timeBox = new BoardTextBox(this);
     m_timeBox->setObjectName(QStringLiteral("timeBox"));
@@ -144,10 +151,27 @@ void PostWidget::display(const PostView &view, const QPixmap &tagPicture)
     m_tagCaption->setText(view.tag);
     setTagPicture(tagPicture);
     m_timeBox->display(view.time);
+    showTimeLeft(view);
     if (view.marked != m_marked) {
         m_marked = view.marked;
         update();
     }
+}
+
+// In the post's colours while the general is still some way off; once the
+// warning has come, or the due time itself, the colours turn over: a solid
+// block the eye finds at a glance, whose words say the same.
+void PostWidget::showTimeLeft(const PostView &view)
+{
+    m_timeLeft->setText(view.timeLeft);
+    m_timeLeft->setVisible(!view.timeLeft.isEmpty());
+    const bool urgent = view.due == DueCue::ComingDue || view.due == DueCue::Due;
+    const QColor ink = readableTextColour(view.colour);
+    QPalette colours = m_timeLeft->palette();
+    colours.setColor(QPalette::Window, urgent ? ink : view.colour);
+    colours.setColor(QPalette::WindowText, urgent ? view.colour : ink);
+    if (colours != m_timeLeft->palette())
+        m_timeLeft->setPalette(colours);
 }
 
 void PostWidget::setTagPicture(const QPixmap &picture)

@@ -1,5 +1,7 @@
 // One post of the board: a frame with the post's name, its generals' names and
-// details, its status word, macro tag and emblem, and its time box. It draws the
+// details, its status word, macro tag and emblem, its time box, and beside its
+// name the time left before a general is due, standing out once the warning
+// ahead of it has come or the time itself. It draws the
 // post as the battle hands it out and reports what the player does on it: a
 // press or double click anywhere on the post (the time box excepted, which is
 // the player's to type in), the text typed into the time box, and the keys that
@@ -59,6 +61,7 @@ private:
         qreal pointSize; // 0 for the picture
     };
     QLabel *caption(const QString &name, QRect designed, qreal pointSize, bool bold = false);
+    void showTimeLeft(const PostView &view);
     void editTime(QKeyEvent *firstKey);
 
     int m_slot;
@@ -71,6 +74,7 @@ private:
     QLabel *m_detailsViceName;
     QLabel *m_tagCaption;
     QLabel *m_tagPicture;
+    QLabel *m_timeLeft;
     BoardTextBox *m_timeBox;
     std::vector<Part> m_parts;
     QColor m_colour;
