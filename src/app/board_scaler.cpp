@@ -55,6 +55,14 @@ void BoardScaler::place(QWidget *control, QRect designed)
     m_controls.push_back({control, designed, pointSize, pixelSizeAt(pointSize, 1.0, m_board->logicalDpiY())});
 }
 
+void BoardScaler::setDesignedSize(QSize size)
+{
+    m_designedSize = size;
+    // A host not shown yet has no size of its own: its first resize fits it.
+    if (m_host->isVisible())
+        fitHost();
+}
+
 QSize BoardScaler::sizeAt(qreal scale) const
 {
     return QSize(qRound(m_designedSize.width() * scale), qRound(m_designedSize.height() * scale));

@@ -39,6 +39,10 @@ public:
     // scaled; a control with a font of its own has its font scaled too.
     void place(QWidget *control, QRect designed);
 
+    // The board's designed extent changes, as when a part beside it is shown
+    // or hidden: the board is fitted to its host anew.
+    void setDesignedSize(QSize size);
+
     qreal scale() const { return m_scale; }
     // The room the board takes at a scale.
     QSize sizeAt(qreal scale) const;

@@ -10,23 +10,36 @@ namespace vantor {
 ForecastPanel::ForecastPanel(QWidget *parent)
     : QGroupBox(QStringLiteral("陣終了予想時刻"), parent)
     , m_caption(new QLabel(QStringLiteral("--:--"), this))
+    , m_outlook(new QLabel(parent))
 {
     setObjectName(QStringLiteral("forecastPanel"));
     m_caption->setObjectName(QStringLiteral("forecastCaption"));
     m_caption->setAccessibleName(QStringLiteral("陣終了予想時刻"));
     m_caption->setAlignment(Qt::AlignCenter);
+    m_outlook->setObjectName(QStringLiteral("forecastOutlook"));
+    m_outlook->setAlignment(Qt::AlignCenter);
     setBackground(this, QColor(NeutralGrey));
     hide();
+    m_outlook->hide();
 }
 
 void ForecastPanel::display(const ForecastView &view)
 {
     setVisible(view.shown);
+    m_outlook->setVisible(view.shown);
     setBackground(this, view.colour);
     m_caption->setText(view.caption);
-    setToolTip(view.message);
-    m_caption->setToolTip(view.message);
-    m_caption->setAccessibleDescription(view.caption + QStringLiteral("、") + view.message);
+    // The time alone reads alike for today and tomorrow, and the colour alone
+    // tells the winner only to those who know the scheme.
+    const QString inWords = view.timeLeft.isEmpty() ? view.outcome : view.timeLeft + u'\n' + view.outcome;
+    m_outlook->setText(inWords);
+    for (QWidget *part : std::initializer_list<QWidget *>{this, m_caption, m_outlook})
+        part->setToolTip(view.message);
+    QString spoken = view.caption;
+    for (const QString &part : {view.timeLeft, view.outcome, view.message})
+        if (!part.isEmpty())
+            spoken += QStringLiteral("、") + part;
+    m_caption->setAccessibleDescription(spoken);
 }
 
 } // namespace vantor

@@ -7,6 +7,7 @@
 #include "app/board_scaler.h"
 #include "app/board_text_box.h"
 #include "app/forecast_panel.h"
+#include "app/next_placements_panel.h"
 #include "app/post_widget.h"
 #include "app/score_step_button.h"
 #include "app/faction_chooser.h"
@@ -15,9 +16,11 @@
 #include "board/post_display.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -43,11 +46,12 @@ void MainWindow::buildBoardOnce()
     auto *board = new QWidget(host);
     board->setObjectName(QStringLiteral("board"));
     setBackground(board, QColor(NeutralGrey));
-    board->resize(layout::Board.size());
+    board->resize(layout::BoardWithPlacements.size());
     m_scaler = new BoardScaler(host, board);
     buildTopStrip(board);
     buildPosts(board);
     buildBottomStrip(board);
+    buildNextPlacements(board);
     host->setMinimumSize(m_scaler->sizeAt(SmallestBoardScale));
     connect(m_scaler, &BoardScaler::pixelSizeChanged, this, &MainWindow::drawTagPictures);
     // The window opens with the focus on its background rather than in a text
@@ -173,6 +177,7 @@ void MainWindow::buildBottomStrip(QWidget *board)
     m_forecast = new ForecastPanel(board);
     m_scaler->place(m_forecast, layout::ForecastFrame);
     m_scaler->place(m_forecast->caption(), layout::ForecastCaption);
+    m_scaler->place(m_forecast->outlook(), layout::ForecastOutlook);
 
     m_copyNote = new QLabel(QStringLiteral("クリップボードに書き出しました"), board);
     m_copyNote->setObjectName(QStringLiteral("copyReportNote"));
@@ -183,6 +188,14 @@ void MainWindow::buildBottomStrip(QWidget *board)
     m_copyNoteWait->setSingleShot(true);
     m_copyNoteWait->setInterval(std::chrono::seconds(2));
     connect(m_copyNoteWait, &QTimer::timeout, m_copyNote, &QWidget::hide);
+}
+
+void MainWindow::buildNextPlacements(QWidget *board)
+{
+    m_nextPlacements = new NextPlacementsPanel(board);
+    m_scaler->place(m_nextPlacements, layout::NextPlacementsFrame);
+    m_scaler->place(m_nextPlacements->list(), layout::NextPlacementsList);
+    connect(m_nextPlacements, &NextPlacementsPanel::postChosen, this, &MainWindow::focusPost);
 }
 
 void MainWindow::buildMenus()
@@ -210,6 +223,13 @@ void MainWindow::buildMenus()
     onTop->setObjectName(QStringLiteral("alwaysOnTopAction"));
     onTop->setCheckable(true);
     connect(onTop, &QAction::toggled, this, &MainWindow::keepOnTop);
+    m_nextPlacementsAction = editMenu->addAction(QStringLiteral("次の配置"));
+    m_nextPlacementsAction->setObjectName(QStringLiteral("nextPlacementsAction"));
+    m_nextPlacementsAction->setCheckable(true);
+    m_nextPlacementsAction->setChecked(true);
+    connect(m_nextPlacementsAction, &QAction::toggled, this, &MainWindow::setNextPlacementsShown);
+    editMenu->addSeparator();
+    buildWarningLeadMenu(editMenu);
 
     const auto awardMenu = [&](Army army, const QString &caption, const QString &name) {
         QMenu *menu = menuBar()->addMenu(caption);
@@ -227,16 +247,38 @@ void MainWindow::buildMenus()
     action(helpMenu, QStringLiteral("バージョン情報(&A)"), QStringLiteral("aboutAction"), [this] { showAbout(); });
 }
 
+// 配置前のお知らせ: how long before a due time the warning comes, one lead of
+// five, shown checked as the battle holds it.
+void MainWindow::buildWarningLeadMenu(QMenu *editMenu)
+{
+    m_warningLeadMenu = editMenu->addMenu(QStringLiteral("配置前のお知らせ"));
+    m_warningLeadMenu->setObjectName(QStringLiteral("warningLeadMenu"));
+    auto *leads = new QActionGroup(m_warningLeadMenu);
+    for (int minutes : {0, 1, 3, 5, 10}) {
+        QAction *lead = m_warningLeadMenu->addAction(minutes == 0 ? QStringLiteral("なし")
+                                                                  : QStringLiteral("%1分前").arg(minutes));
+        lead->setCheckable(true);
+        lead->setData(minutes);
+        leads->addAction(lead);
+        connect(lead, &QAction::triggered, this, [this, minutes] { m_battle.setWarningLead(minutes); });
+    }
+}
+
 void MainWindow::openAtFittingSize()
 {
     // The frame is unknown until the window is first shown: room for a title
     // bar and borders is kept free.
     constexpr QMargins FrameAllowance(8, 32, 8, 8);
+    const QSize screenRoom = screen()->availableGeometry().size().shrunkBy(FrameAllowance);
+    // A screen too narrow for the board with 次の配置 beside it, even at the
+    // smallest scale, keeps the board whole: the list starts hidden there.
+    if (m_scaler->sizeAt(SmallestBoardScale).width() > screenRoom.width())
+        m_nextPlacementsAction->setChecked(false);
     // The menu bar's own height hint runs a pixel short of the height it takes
     // at the board's width, which would open the board just under its designed
     // size, every font a pixel smaller.
     const QSize menus(0, menuBar()->heightForWidth(m_scaler->sizeAt(1.0).width()));
-    const QSize room = screen()->availableGeometry().size().shrunkBy(FrameAllowance) - menus;
+    const QSize room = screenRoom - menus;
     const qreal scale = std::min(qreal(1.0), m_scaler->scaleFor(room));
     resize(m_scaler->sizeAt(scale) + menus);
 }
@@ -253,6 +295,7 @@ void MainWindow::connectBattle()
     connect(&m_battle, &Battle::forecastChanged, this, &MainWindow::showForecast);
     connect(&m_battle, &Battle::optionsChanged, this, &MainWindow::showOptions);
     connect(&m_battle, &Battle::noticesChanged, this, &MainWindow::showNextNotice);
+    connect(&m_battle, &Battle::nextPlacementsChanged, this, &MainWindow::showNextPlacements);
 }
 
 void MainWindow::showFactions()
@@ -317,6 +360,8 @@ void MainWindow::showOptions()
     m_battleResultsCheck->setChecked(options.battleResults);
     for (QPushButton *button : m_stepButtons)
         button->setEnabled(options.battleResults);
+    for (QAction *lead : m_warningLeadMenu->actions())
+        lead->setChecked(lead->data().toInt() == options.warningLead);
 }
 
 void MainWindow::showNextNotice()
@@ -331,6 +376,29 @@ void MainWindow::showNextNotice()
         m_noticeOpen = false;
         m_battle.closeNotice();
     });
+}
+
+void MainWindow::showNextPlacements()
+{
+    m_nextPlacements->display(m_battle.nextPlacements());
+}
+
+// The board keeps its scale: the window narrows or widens by the list.
+void MainWindow::setNextPlacementsShown(bool shown)
+{
+    const qreal scale = m_scaler->scale();
+    const QSize before = m_scaler->sizeAt(scale);
+    m_nextPlacements->setVisible(shown);
+    m_scaler->setDesignedSize((shown ? layout::BoardWithPlacements : layout::Board).size());
+    centralWidget()->setMinimumSize(m_scaler->sizeAt(SmallestBoardScale));
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(size() + m_scaler->sizeAt(scale) - before);
+}
+
+// From 次の配置: the keyboard on the post, its focus frame showing.
+void MainWindow::focusPost(int slot)
+{
+    m_posts[slot]->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::focusPostBeside(int slot, int columns, int rows)

@@ -1,5 +1,5 @@
-// The main window: the board's views laid out as designed, the menus, and the
-// wiring between them and the battle. The battle owns everything the board
+// The main window: the board's views laid out as designed with 次の配置 beside
+// them, the menus, and the wiring between them and the battle. The battle owns everything the board
 // shows; the window hands the player's input to it, redraws a view when the
 // battle says it changed, asks before the destructive commands, shows the
 // placement notices one at a time, and scales the board with the window.
@@ -29,6 +29,7 @@ class BoardTextBox;
 class Desktop;
 class FactionChooser;
 class ForecastPanel;
+class NextPlacementsPanel;
 class PostWidget;
 
 class MainWindow : public QMainWindow {
@@ -51,7 +52,9 @@ private:
     void buildTopStrip(QWidget *board);
     void buildPosts(QWidget *board);
     void buildBottomStrip(QWidget *board);
+    void buildNextPlacements(QWidget *board);
     void buildMenus();
+    void buildWarningLeadMenu(QMenu *editMenu);
     void openAtFittingSize();
     void connectBattle();
 
@@ -66,6 +69,9 @@ private:
     void showForecast();
     void showOptions();
     void showNextNotice();
+    void showNextPlacements();
+    void setNextPlacementsShown(bool shown);
+    void focusPost(int slot);
     void drawTagPictures();
     void focusPostBeside(int slot, int columns, int rows);
     void makeTabStop(int slot);
@@ -99,6 +105,9 @@ private:
     QCheckBox *m_noticeBoxCheck = nullptr;
     QCheckBox *m_battleResultsCheck = nullptr;
     ForecastPanel *m_forecast = nullptr;
+    NextPlacementsPanel *m_nextPlacements = nullptr;
+    QAction *m_nextPlacementsAction = nullptr;
+    QMenu *m_warningLeadMenu = nullptr;
     QLabel *m_copyNote = nullptr;
     QTimer *m_copyNoteWait = nullptr;
     QMenu *m_westAwardMenu = nullptr;

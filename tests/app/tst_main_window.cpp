@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
@@ -497,6 +498,131 @@ private slots:
         });
         QCOMPARE(desktop.confirm(QStringLiteral("終了確認"), QStringLiteral("終了してよろしいですか？")), goesOn);
         QVERIFY(answered);
+    }
+
+    // The desktop's notice says when and which beside its designed text. With
+    // another window active it comes up without taking the keyboard, and is not
+    // modal, which would have it activated; with the board active, as ever.
+    void theDesktopsNoticeLeavesTheKeysWhereThePlayerIs_data()
+    {
+        QTest::addColumn<bool>("boardActive");
+        QTest::newRow("the board active") << true;
+        QTest::newRow("another window active") << false;
+    }
+    void theDesktopsNoticeLeavesTheKeysWhereThePlayerIs()
+    {
+        QFETCH(bool, boardActive);
+        ClockedDesktop desktop;
+        Battle battle(desktop, Quick);
+        MainWindow window(battle, desktop);
+        desktop.setMainWindow(&window);
+        window.chooseAndBuild();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget game;
+        if (!boardActive) {
+            game.show();
+            QVERIFY(QTest::qWaitForWindowActive(&game));
+        }
+        battle.pressPost(4, Qt::RightButton);
+        battle.pressPost(7, Qt::RightButton);
+        desktop.time.setTime(QTime(12, 0));
+        QMessageBox *notice = nullptr;
+        QTRY_VERIFY((notice = window.findChild<QMessageBox *>()) && notice->isVisible());
+        QVERIFY(notice->text().endsWith(QStringLiteral("の配置予定時刻になりました。")));
+        QCOMPARE(notice->informativeText(), QStringLiteral("配置予定時刻 12:00（1/2）"));
+        QCOMPARE(notice->windowModality(), boardActive ? Qt::WindowModal : Qt::NonModal);
+        QCOMPARE(notice->testAttribute(Qt::WA_ShowWithoutActivating), !boardActive);
+        notice->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY((notice = window.findChild<QMessageBox *>()) && notice->isVisible());
+        QCOMPARE(notice->informativeText(), QStringLiteral("配置予定時刻 12:00（2/2）"));
+    }
+
+    // 次の配置 beside the board: the battle's rows, the one coming due set off,
+    // and a click or Enter on a row puts the keyboard on its post.
+    void nextPlacementsLeadToTheirPosts()
+    {
+        WindowHarness h(11, 0);
+        showWindow(h);
+        auto *list = h.find<QListWidget>(QStringLiteral("nextPlacementsList"));
+        QCOMPARE(list->accessibleName(), QStringLiteral("次の配置"));
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("配置予定はありません"));
+
+        h.battle->pressPost(4, Qt::RightButton);
+        h.desktop.set(11, 30);
+        h.battle->pressPost(13, Qt::RightButton);
+        h.desktop.set(11, 57);
+        h.battle->tick();
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text().split(u'\n'),
+                 (QStringList{"12:00　西軍の中翼中備", "徳川家・" + h.battle->post(4).generals.main.name, "00:03後に配置"}));
+        QVERIFY(list->item(0)->font().bold());
+        QVERIFY(list->item(0)->data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("、まもなく配置")));
+        QVERIFY(list->item(1)->text().startsWith(QStringLiteral("12:30　東軍の中翼中備\n")));
+        QVERIFY(!list->item(1)->font().bold());
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QCOMPARE(QApplication::focusWidget(), h.post(13));
+        list->setFocus();
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), h.post(4));
+        QCOMPARE(int(h.battle->board().posts[4].status), int(OwnAwaiting)); // chosen, not stepped
+    }
+
+    // A post shows its time left beside its name; the warning turns it over.
+    void aPostShowsItsTimeLeft()
+    {
+        WindowHarness h(11, 0);
+        auto *timeLeft = h.post(4)->findChild<QLabel *>(QStringLiteral("timeLeftCaption"));
+        QVERIFY(timeLeft->isHidden());
+        h.battle->pressPost(4, Qt::RightButton);
+        QVERIFY(!timeLeft->isHidden());
+        QCOMPARE(timeLeft->text(), QStringLiteral("01:00後"));
+        const QColor post = h.post(4)->palette().color(QPalette::Window);
+        QCOMPARE(timeLeft->palette().color(QPalette::Window), post);
+        h.desktop.set(11, 56);
+        h.battle->tick();
+        QCOMPARE(timeLeft->text(), QStringLiteral("00:04後"));
+        QCOMPARE(timeLeft->palette().color(QPalette::WindowText), post);
+        QCOMPARE(timeLeft->palette().color(QPalette::Window), readableTextColour(post));
+        QVERIFY(h.post(4)->accessibleDescription().endsWith(QStringLiteral("、まもなく配置")));
+    }
+
+    void theWarningIsChosenFromTheEditMenu()
+    {
+        WindowHarness h;
+        auto *menu = h.find<QMenu>(QStringLiteral("warningLeadMenu"));
+        QStringList captions;
+        QString checked;
+        for (QAction *lead : menu->actions()) {
+            captions << lead->text();
+            if (lead->isChecked())
+                checked = lead->text();
+        }
+        QCOMPARE(captions, (QStringList{"なし", "1分前", "3分前", "5分前", "10分前"}));
+        QCOMPARE(checked, QStringLiteral("5分前"));
+        menu->actions().at(1)->trigger();
+        QCOMPARE(h.battle->options().warningLead, 1);
+        QVERIFY(menu->actions().at(1)->isChecked() && !menu->actions().at(3)->isChecked());
+        menu->actions().at(0)->trigger();
+        QCOMPARE(h.battle->options().warningLead, 0);
+    }
+
+    void theForecastSaysItInWords()
+    {
+        WindowHarness h(9, 38);
+        h.find<QCheckBox>(QStringLiteral("battleResultsCheck"))->click();
+        h.battle->settleTypedScores();
+        h.desktop.set(9, 42);
+        h.battle->tick();
+        auto *outlook = h.find<QLabel>(QStringLiteral("forecastOutlook"));
+        QCOMPARE(h.find<QLabel>(QStringLiteral("forecastCaption"))->text(), QStringLiteral("09:38"));
+        QCOMPARE(outlook->text(), QStringLiteral("あと23:56\n引き分け"));
+        QCOMPARE(outlook->toolTip(), h.battle->forecast().message);
+        h.find<QCheckBox>(QStringLiteral("battleResultsCheck"))->click();
+        QVERIFY(outlook->isHidden());
     }
 
     // The test machines have no sound card: a notice sound must still come back

@@ -8,6 +8,7 @@
 #include "app/board_scaler.h"
 #include "app/desktop_look.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QStyle>
@@ -38,16 +39,24 @@ QWidget *boardOf(MainWindow &window)
     return window.findChild<QWidget *>(QStringLiteral("board"));
 }
 
-QSize boardAt(qreal scale)
+// The board with 次の配置 beside it, or without.
+QSize boardAt(qreal scale, QRect designed = layout::BoardWithPlacements)
 {
-    return QSize(qRound(layout::Board.width() * scale), qRound(layout::Board.height() * scale));
+    return QSize(qRound(designed.width() * scale), qRound(designed.height() * scale));
 }
 
+// Every control placed on the board; a list lays out its own insides.
 QList<Designed> designedControls(MainWindow &window)
 {
     QList<Designed> designed;
-    for (QWidget *control : boardOf(window)->findChildren<QWidget *>())
-        designed.append({control, control->geometry(), control->font().pointSizeF()});
+    QWidget *board = boardOf(window);
+    for (QWidget *control : board->findChildren<QWidget *>()) {
+        bool own = true;
+        for (QWidget *above = control->parentWidget(); above != board; above = above->parentWidget())
+            own = own && !qobject_cast<QAbstractScrollArea *>(above);
+        if (own)
+            designed.append({control, control->geometry(), control->font().pointSizeF()});
+    }
     return designed;
 }
 
@@ -91,6 +100,7 @@ private slots:
         QFETCH(int, extraWidth);
         WindowHarness h;
         MainWindow &window = *h.window;
+        h.find<QAction>(QStringLiteral("nextPlacementsAction"))->setChecked(true); // the test screen is narrow
         // Until it is shown the board is as built.
         const QList<Designed> designed = designedControls(window);
         QVERIFY(designed.size() > 200);
@@ -129,20 +139,49 @@ private slots:
 
     void opensAtTheLargestScaleThatFits()
     {
-        // The test screen of 800 × 600 pixels has 533 × 400 logical ones.
+        // The test screen of 800 × 600 pixels has 533 × 400 logical ones: too
+        // narrow for 次の配置 beside the board even at its smallest, so the list
+        // starts hidden and the board takes the room.
         WindowHarness h;
         MainWindow &window = *h.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!h.find<QAction>(QStringLiteral("nextPlacementsAction"))->isChecked());
+        QVERIFY(!h.find<QWidget>(QStringLiteral("nextPlacementsPanel"))->isVisible());
         const QSize room = window.screen()->availableGeometry().size();
         QVERIFY(window.width() <= room.width());
         QVERIFY2(window.height() <= room.height() - 32, qPrintable(QString::number(window.height())));
         // As large as the room lets it be: the board fills the window's height.
         const QSize board = boardOf(window)->size();
         QVERIFY(board.width() < layout::Board.width());
-        QVERIFY(board.width() > boardAt(SmallestBoardScale).width());
+        QVERIFY(board.width() > boardAt(SmallestBoardScale, layout::Board).width());
         QCOMPARE(board.height(), window.centralWidget()->height());
-        QCOMPARE(window.minimumSize(), boardAt(SmallestBoardScale) + window.size() - window.centralWidget()->size());
+        QCOMPARE(window.minimumSize(),
+                 boardAt(SmallestBoardScale, layout::Board) + window.size() - window.centralWidget()->size());
+    }
+
+    // Hidden or shown, 次の配置 leaves the board at its scale: the window
+    // narrows or widens by the list.
+    void theListComesAndGoesBesideTheBoard()
+    {
+        WindowHarness h;
+        MainWindow &window = *h.window;
+        QAction *shown = h.find<QAction>(QStringLiteral("nextPlacementsAction"));
+        shown->setChecked(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        giveRoom(window, boardAt(0.8));
+        const QWidget *post = h.post(0);
+        const QRect postAt = post->geometry();
+        for (bool on : {false, true}) {
+            shown->trigger();
+            QCOMPARE(shown->isChecked(), on);
+            const QSize board = boardAt(0.8, on ? layout::BoardWithPlacements : layout::Board);
+            QTRY_VERIFY(std::abs(window.centralWidget()->width() - board.width()) <= 1);
+            QCOMPARE(window.centralWidget()->height(), board.height());
+            QCOMPARE(h.find<QWidget>(QStringLiteral("nextPlacementsPanel"))->isVisible(), on);
+            QCOMPARE(post->geometry(), postAt);
+        }
     }
 
     void alwaysOnTopTakesEffectInPlace()
@@ -153,7 +192,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QAction *alwaysOnTop = h.find<QAction>(QStringLiteral("alwaysOnTopAction"));
         const QList<QAction *> edit = window.menuBar()->actions().at(1)->menu()->actions();
-        QCOMPARE(edit.size(), 4);
+        QCOMPARE(edit.size(), 7);
         QCOMPARE(edit.at(0), h.find<QAction>(QStringLiteral("displaySwitchAction")));
         QCOMPARE(edit.at(1), h.find<QAction>(QStringLiteral("copyReportAction")));
         QVERIFY(edit.at(2)->isSeparator());

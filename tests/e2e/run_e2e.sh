@@ -193,12 +193,13 @@ scenario_great_battle() {
     save_picture great_battle.png
 }
 
-# resize_board PERMILLE: sizes the window for the board at that scale, the way a
-# dragged window edge would, and checks the X window took the size.
+# resize_board PERMILLE: sizes the window for the board at that scale, 次の配置
+# beside it, the way a dragged window edge would, and checks the X window took
+# the size.
 resize_board() {
     SCALE=$1
     local width height shown
-    width=$(bx 10800)
+    width=$(bx 13440)
     height=$((CLIENT_TOP + $(bx 7560)))
     xdotool windowsize --sync "$BOARD" "$width" "$height"
     sleep 0.5
