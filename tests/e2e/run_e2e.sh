@@ -68,7 +68,7 @@ export_by_button() {
 
 await_chooser() {
     CHOOSER=$(wait_window "$CHOOSER_TITLE" "${CHOOSER_WAIT:-15}")
-    [ -n "$CHOOSER" ] || fatal "the chooser 勢力選択 did not appear"
+    [ -n "$CHOOSER" ] || fatal "the chooser 勢力選択 did not appear (log: $(cat "$WORK/app.log"))"
     if [ -n "$(visible_window "$BOARD_TITLE")" ]; then
         fail "the board is visible before the chooser was answered"
     else
@@ -426,6 +426,8 @@ run_scenario() {
         set_clock "2026-12-09 10:00:30"
         start_app_at_clock "$WORK/clock"
     elif [ "$SCENARIO" = notice_leaves_the_game_its_keys ]; then
+        # The window manager shares the machine with the program as it starts.
+        CHOOSER_WAIT=${CHOOSER_WAIT:-30}
         start_wm
         set_clock "2026-12-09 10:00:30"
         start_app_at_clock "$WORK/clock"
