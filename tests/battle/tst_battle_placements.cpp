@@ -357,9 +357,12 @@ private slots:
 
         QCOMPARE(markedSlots(h.battle), placed);
         QCOMPARE(runningMarkWaits(h.battle), running);
-        QList<int> held = placed;
-        for (int slot : running)
-            held.removeOne(slot);
+        // Gathered afresh: Qt 6.4 compares an emptied list with an empty one
+        // by handing memcmp a null pointer, which the sanitizers stop at.
+        QList<int> held;
+        for (int slot : placed)
+            if (!running.contains(slot))
+                held << slot;
         QTRY_COMPARE(markedSlots(h.battle), held); // the real loop clears those let go
         QVERIFY(runningMarkWaits(h.battle).isEmpty());
     }
