@@ -34,9 +34,11 @@ Battle::Battle(Desktop &desktop, Waits waits, QObject *parent)
     : QObject(parent)
     , m_desktop(desktop)
 {
-    // Named, so that a test's event loop can tell them apart.
+    // Named children, so that a test can find them and its event loop tell
+    // them apart.
     const auto wait = [this](QTimer &timer, const char *name, std::chrono::milliseconds interval,
                              void (Battle::*tick)(), bool once) {
+        timer.setParent(this);
         timer.setObjectName(QLatin1String(name));
         timer.setInterval(interval);
         timer.setSingleShot(once);
@@ -97,11 +99,14 @@ void Battle::publish()
         emit noticesChanged();
     if (changed & Placements)
         emit nextPlacementsChanged();
+    if (changed & History)
+        emit historyChanged();
 }
 
 void Battle::build(const FactionChoice &choice)
 {
     Batch batch(*this);
+    PlayerChange change(*this, m_clockTick.isActive()); // the board at start-up is no change of the player's
     m_board.choice = choice;
     m_board.statusWords = {QStringLiteral("健在"), QStringLiteral("主将戦闘中"), QStringLiteral("主将配置待ち")};
     for (int s = 0; s < SlotCount; ++s) {
@@ -126,6 +131,7 @@ void Battle::build(const FactionChoice &choice)
 void Battle::reset()
 {
     Batch batch(*this);
+    PlayerChange change(*this);
     m_board.userInputArmed = false;
     for (int s = 0; s < SlotCount; ++s) {
         PostState &post = m_board.posts[s];
@@ -169,6 +175,7 @@ void Battle::reset()
 void Battle::setAutoPlace(bool on)
 {
     Batch batch(*this);
+    PlayerChange change(*this);
     if (m_board.autoPlace == on)
         return;
     // Every change of the automatic switch leaves the notice box unticked.
@@ -180,6 +187,7 @@ void Battle::setAutoPlace(bool on)
 void Battle::setNoticeBox(bool on)
 {
     Batch batch(*this);
+    PlayerChange change(*this);
     if (!m_board.autoPlace)
         return; // greyed out
     m_board.noticeBox = on;
@@ -189,6 +197,7 @@ void Battle::setNoticeBox(bool on)
 void Battle::setWarningLead(int minutes)
 {
     Batch batch(*this);
+    PlayerChange change(*this);
     m_board.warningLead = std::max(0, minutes);
     touch(Options);
     dropWarningsBeyondLead();
@@ -197,6 +206,7 @@ void Battle::setWarningLead(int minutes)
 void Battle::switchDisplayMode()
 {
     Batch batch(*this);
+    PlayerChange change(*this);
     m_board.displayMode = nextDisplayMode(m_board.displayMode);
     touch(Display);
 }

@@ -12,6 +12,7 @@
 //                      the read-back of typed times
 //   battle_scores.cpp  battle results: steps, awards, typing, settling, accrual
 //                      and the forecast that reads them
+//   battle_history.cpp the player's changes, to be taken back one by one
 //
 // Writing a box's text runs the box's change reaction at once, inside the
 // writer, as typing into it does; the guard flags of BattleBoard keep the
@@ -28,6 +29,7 @@
 
 #include <chrono>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace vantor {
@@ -67,6 +69,10 @@ public:
     void setWarningLead(int minutes); // 配置前のお知らせ; 0 for none
     void switchDisplayMode();
     void closeNotice(); // the player closed the notice on screen
+    // 元に戻す: the board as it was before the player's last change. Keys typed
+    // into one box count as one change, whether or not they were read yet.
+    void undo();
+    bool canUndo() const { return !m_history.empty(); }
     QString report() const;
 
     // The waits' ticks. The timers call them; a test may call one directly
@@ -112,6 +118,7 @@ signals:
     void optionsChanged();
     void noticesChanged();
     void nextPlacementsChanged();
+    void historyChanged(); // whether there is a change to take back
 
 private:
     enum Change : unsigned {
@@ -125,7 +132,8 @@ private:
         Options = 1 << 7,
         Notices = 1 << 8,
         Placements = 1 << 9,
-        Everything = (1 << 10) - 1,
+        History = 1 << 10,
+        Everything = (1 << 11) - 1,
     };
     // Every public call holds one: the signals go out when the outermost ends,
     // so a view never sees a change half made.
@@ -147,6 +155,32 @@ private:
     private:
         Battle &m_battle;
     };
+    // Every call the player makes holds one, and the outermost one keeps the
+    // board as it was before, if the call changed it. Keys typed into a box join
+    // the change they began while the box still waits to be read back.
+    class PlayerChange {
+    public:
+        PlayerChange(Battle &battle, bool undoable = true);
+        PlayerChange(Battle &battle, const QTimer &readBack, int box);
+        ~PlayerChange();
+        PlayerChange(const PlayerChange &) = delete;
+        PlayerChange &operator=(const PlayerChange &) = delete;
+
+    private:
+        Battle &m_battle;
+        bool m_outermost;
+        std::optional<BattleBoard> m_before;
+        const QTimer *m_readBack = nullptr;
+        int m_box = 0;
+    };
+    struct PastBoard {
+        BattleBoard board;
+        const QTimer *readBack = nullptr; // the typing it holds goes on while this wait runs
+        int box = 0;                      // the box typed into: a post, or an army's score
+    };
+    void endTyping(const QTimer &readBack); // the box was read back: more keys are another change
+    void restartWaits();
+
     void touch(Change change) { m_changed |= change; }
     // Whatever changes a post may change where it stands among the next placements.
     void touchPost(int slot)
@@ -212,6 +246,8 @@ private:
     QTimer m_scoreSettleWait;
     std::array<QTimer, SlotCount> m_markWaits;
     int m_batchDepth = 0;
+    int m_changeDepth = 0;
+    std::deque<PastBoard> m_history; // oldest first
     unsigned m_changed = 0;
     std::array<bool, SlotCount> m_changedPosts{};
 };

@@ -22,12 +22,16 @@ namespace vantor {
 struct General {
     QString name;
     QString details;
+
+    friend bool operator==(const General &, const General &) = default;
 };
 
 // One army's roster at one post.
 struct PostGenerals {
     General main;
     General vice;
+
+    friend bool operator==(const PostGenerals &, const PostGenerals &) = default;
 };
 
 // The schedule a post kept when its general was placed by hand, for a right
@@ -36,6 +40,8 @@ struct SavedSchedule {
     QString timeText;
     QDateTime placeAt;
     bool placeArmed = false;
+
+    friend bool operator==(const SavedSchedule &, const SavedSchedule &) = default;
 };
 
 struct PostState {
@@ -53,6 +59,8 @@ struct PostState {
     PostGenerals east;
 
     const PostGenerals &generalsOf(Army army) const { return army == Army::West ? west : east; }
+
+    friend bool operator==(const PostState &, const PostState &) = default;
 };
 
 struct ScoreBox {
@@ -63,6 +71,8 @@ struct ScoreBox {
     // Settled text that is more than a number ("1,200" counts as 1), until the
     // box is written again.
     bool unreadable = false;
+
+    friend bool operator==(const ScoreBox &, const ScoreBox &) = default;
 };
 
 struct BattleBoard {
@@ -101,6 +111,8 @@ struct BattleBoard {
 
     ScoreBox &score(Army army) { return scores[army == Army::West ? 0 : 1]; }
     const ScoreBox &score(Army army) const { return scores[army == Army::West ? 0 : 1]; }
+
+    friend bool operator==(const BattleBoard &, const BattleBoard &) = default;
 
     std::array<int, SlotCount> statuses() const
     {

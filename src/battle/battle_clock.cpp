@@ -111,6 +111,7 @@ void Battle::placeDuePosts(const QDateTime &now)
 void Battle::editElapsedText(const QString &text)
 {
     Batch batch(*this);
+    PlayerChange change(*this, m_elapsedEditWait, 0);
     const QString kept = typedBoxText(text);
     if (kept != m_board.elapsedText)
         m_board.elapsedTextUnreadable = false; // the player's new text ends the warning
@@ -140,6 +141,7 @@ void Battle::readTypedElapsedTime()
 {
     Batch batch(*this);
     m_elapsedEditWait.stop();
+    endTyping(m_elapsedEditWait);
     m_board.elapsedEditArmed = false;
     if (!m_board.elapsedValid) {
         // A stray key must not cost the battle its elapsed time: text that cannot
@@ -161,6 +163,7 @@ void Battle::readTypedPlacementTimes()
     Batch batch(*this);
     const QDateTime now = this->now();
     m_placementEditWait.stop();
+    endTyping(m_placementEditWait);
     for (int s = 0; s < SlotCount; ++s) {
         PostState &post = m_board.posts[s];
         if (statusKind(post.status) != StatusKind::Awaiting)

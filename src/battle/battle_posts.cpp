@@ -19,6 +19,7 @@ void Battle::pressPost(int slot, Qt::MouseButton button)
     if (!(button & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) || !postShown(slot))
         return;
     Batch batch(*this);
+    PlayerChange change(*this);
     changePost(slot, false, button);
     m_board.lastMouseButton = button;
 }
@@ -28,6 +29,7 @@ void Battle::doubleClickPost(int slot, bool onStatusCaption)
     if (!postShown(slot))
         return;
     Batch batch(*this);
+    PlayerChange change(*this);
     // The press before it has stepped once already; the second step takes the
     // button of the last press anywhere, or none on the status word.
     changePost(slot, false, onStatusCaption ? Qt::NoButton : m_board.lastMouseButton);
@@ -36,6 +38,7 @@ void Battle::doubleClickPost(int slot, bool onStatusCaption)
 void Battle::editTimeText(int slot, const QString &text)
 {
     Batch batch(*this);
+    PlayerChange change(*this, m_placementEditWait, slot);
     writeTimeText(slot, typedBoxText(text));
     touchPost(slot); // the box shows what the board kept, even where that is the text it had
 }

@@ -14,6 +14,7 @@ namespace vantor {
 void Battle::setBattleResults(bool on)
 {
     Batch batch(*this);
+    PlayerChange change(*this);
     if (m_board.battleResults == on)
         return;
     m_board.battleResults = on;
@@ -30,6 +31,7 @@ void Battle::setBattleResults(bool on)
 void Battle::stepScore(Army army, int points, StepDirection direction)
 {
     Batch batch(*this);
+    PlayerChange change(*this);
     if (!m_board.battleResults)
         return;
     // The stepped value shows first, even below 0: the press is the player's
@@ -41,6 +43,7 @@ void Battle::stepScore(Army army, int points, StepDirection direction)
 void Battle::award(Army army, int points)
 {
     Batch batch(*this);
+    PlayerChange change(*this);
     if (!m_board.battleResults)
         return;
     writeScore(army, awardedScore(m_board.score(army).text, points), Write::Quiet);
@@ -50,6 +53,7 @@ void Battle::award(Army army, int points)
 void Battle::editScore(Army army, const QString &text)
 {
     Batch batch(*this);
+    PlayerChange change(*this, m_scoreSettleWait, int(army));
     writeScore(army, typedBoxText(text), Write::Typed);
     touch(Scores); // the box shows what the board kept, even where that is the text it had
 }
@@ -81,6 +85,7 @@ void Battle::settleTypedScores()
 {
     Batch batch(*this);
     m_scoreSettleWait.stop();
+    endTyping(m_scoreSettleWait);
     if (!m_board.battleResults)
         return;
     m_board.scoresSettled = true;

@@ -31,6 +31,8 @@ struct EndForecast {
     // empty while waiting.
     QString timeLeft;
     QString outcome;
+
+    friend bool operator==(const EndForecast &, const EndForecast &) = default;
 };
 
 // What the display shows while the scores or the elapsed time are being re-read.

@@ -1,10 +1,11 @@
 // Plays simulated days on the battle: a player pressing and double clicking the
 // posts with every mouse button, typing times and scores key by key, sensible
 // and garbage alike, stepping and awarding scores, switching displays, options
-// and factions and resetting, and closing each placement notice after a while,
-// while the battle's waits run on a simulated clock that also crosses midnight,
-// runs late and is set back and forward. Everything is drawn from one seeded
-// random source, so a seed replays the same days.
+// and factions, resetting and taking changes back, and closing each placement
+// notice after a while, while the battle's waits run on a simulated clock that
+// also crosses midnight and the end of summer time, runs late and is set back
+// and forward. Everything is drawn from one seeded random source, so a seed
+// replays the same days.
 //
 // The player makes the calls the window makes and only where the window can
 // make them: a hidden post, a greyed-out box or button takes no mouse or keys,
@@ -254,6 +255,8 @@ private:
             act(QStringLiteral("初期化"), [&] { m_battle.reset(); });
         else if (kind == 89)
             chooseFactions();
+        else if (kind < 92)
+            act(QStringLiteral("元に戻す"), [&] { m_battle.undo(); });
         else
             pressPost();
     }
