@@ -100,6 +100,10 @@ inline constexpr QRect CopyReportButton = twipsRect(9000, 6840, 1575, 495);
 // The note that the report is on the clipboard, in the gap between the posts
 // and the buttons, flush with the button's right edge.
 inline constexpr QRect CopyReportNote = twipsRect(7320, 6630, 3255, 210);
+// The note that 初期化 can be taken back, in the same place, reaching further
+// left for its longer text: over the forecast's words, which 初期化 hides with
+// 戦果表示, and the note goes with the next change.
+inline constexpr QRect ResetNote = twipsRect(6240, 6630, 4335, 210);
 
 // Font sizes in points, of the design font "ＭＳ ゴシック".
 inline constexpr double PlainFontSize = 9;    // the board's own: captions, buttons, boxes

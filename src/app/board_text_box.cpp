@@ -96,7 +96,8 @@ bool BoardTextBox::event(QEvent *event)
         keepRoomForTheSign(); // the sign grows and shrinks with the board's scale
     if (event->type() == QEvent::ShortcutOverride) {
         const auto pressed = static_cast<QKeyEvent *>(event)->keyCombination();
-        if (pressed == ResetKey || pressed == DisplaySwitchKey || pressed == CopyReportKey) {
+        if (pressed == ResetKey || pressed == DisplaySwitchKey || pressed == CopyReportKey
+            || pressed == UndoKey) {
             event->ignore(); // left to the window's shortcut
             return true;
         }

@@ -18,6 +18,8 @@ namespace vantor {
 inline constexpr QKeyCombination ResetKey = Qt::CTRL | Qt::Key_N;
 inline constexpr QKeyCombination DisplaySwitchKey = Qt::CTRL | Qt::Key_Z;
 inline constexpr QKeyCombination CopyReportKey = Qt::CTRL | Qt::Key_C;
+// 元に戻す takes back a change to the board, the typing in a box included.
+inline constexpr QKeyCombination UndoKey = Qt::ALT | Qt::Key_Backspace;
 
 class BoardTextBox : public QLineEdit {
     Q_OBJECT

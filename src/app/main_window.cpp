@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace vantor {
@@ -168,7 +169,7 @@ void MainWindow::buildBottomStrip(QWidget *board)
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this, run);
     };
-    command(QStringLiteral("初期化"), QStringLiteral("resetButton"), layout::ResetButton, [this] { m_battle.reset(); });
+    command(QStringLiteral("初期化"), QStringLiteral("resetButton"), layout::ResetButton, [this] { resetAtOnce(); });
     command(QStringLiteral("表示切替"), QStringLiteral("displaySwitchButton"), layout::DisplaySwitchButton,
             [this] { m_battle.switchDisplayMode(); });
     command(QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ書出"), QStringLiteral("copyReportButton"), layout::CopyReportButton,
@@ -179,15 +180,26 @@ void MainWindow::buildBottomStrip(QWidget *board)
     m_scaler->place(m_forecast->caption(), layout::ForecastCaption);
     m_scaler->place(m_forecast->outlook(), layout::ForecastOutlook);
 
-    m_copyNote = new QLabel(QStringLiteral("クリップボードに書き出しました"), board);
-    m_copyNote->setObjectName(QStringLiteral("copyReportNote"));
-    m_copyNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_scaler->place(m_copyNote, layout::CopyReportNote);
-    m_copyNote->hide();
-    m_copyNoteWait = new QTimer(this);
-    m_copyNoteWait->setSingleShot(true);
-    m_copyNoteWait->setInterval(std::chrono::seconds(2));
-    connect(m_copyNoteWait, &QTimer::timeout, m_copyNote, &QWidget::hide);
+    // Notes that a command without a visible effect of its own was done, one at
+    // a time in the gap above the buttons.
+    const auto note = [&](const QString &text, const QString &name, QRect designed) {
+        auto *label = new QLabel(text, board);
+        label->setObjectName(name);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_scaler->place(label, designed);
+        label->hide();
+        return label;
+    };
+    m_copyNote = note(QStringLiteral("クリップボードに書き出しました"), QStringLiteral("copyReportNote"),
+                      layout::CopyReportNote);
+    m_resetNote = note(QStringLiteral("初期化しました（Alt+Backspaceで元に戻せます）"), QStringLiteral("resetNote"),
+                       layout::ResetNote);
+    m_noteWait = new QTimer(this);
+    m_noteWait->setSingleShot(true);
+    connect(m_noteWait, &QTimer::timeout, this, [this] {
+        m_copyNote->hide();
+        m_resetNote->hide();
+    });
 }
 
 void MainWindow::buildNextPlacements(QWidget *board)
@@ -214,6 +226,15 @@ void MainWindow::buildMenus()
     action(fileMenu, QStringLiteral("終了"), QStringLiteral("exitAction"), [this] { exitCommand(); });
 
     QMenu *editMenu = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    // Alt+Backspace, as Ctrl+Z is 表示切替. Qt's Japanese texts misspell the
+    // key's name in a menu ("Backspae"): the item spells it itself, and a
+    // shortcut of the window's takes the key.
+    const QString undoKeyName = QKeySequence(UndoKey).toString(QKeySequence::PortableText);
+    m_undoAction = action(editMenu, QStringLiteral("元に戻す\t") + undoKeyName, QStringLiteral("undoAction"),
+                          [this] { m_battle.undo(); });
+    m_undoAction->setEnabled(false);
+    connect(new QShortcut(UndoKey, this), &QShortcut::activated, m_undoAction, &QAction::trigger);
+    editMenu->addSeparator();
     action(editMenu, QStringLiteral("表示切替(&Z)"), QStringLiteral("displaySwitchAction"),
            [this] { m_battle.switchDisplayMode(); }, DisplaySwitchKey);
     action(editMenu, QStringLiteral("クリップボード書出(&C)"), QStringLiteral("copyReportAction"), [this] { copyReport(); },
@@ -296,6 +317,7 @@ void MainWindow::connectBattle()
     connect(&m_battle, &Battle::optionsChanged, this, &MainWindow::showOptions);
     connect(&m_battle, &Battle::noticesChanged, this, &MainWindow::showNextNotice);
     connect(&m_battle, &Battle::nextPlacementsChanged, this, &MainWindow::showNextPlacements);
+    connect(&m_battle, &Battle::historyChanged, this, &MainWindow::showHistory);
 }
 
 void MainWindow::showFactions()
@@ -399,6 +421,21 @@ void MainWindow::setNextPlacementsShown(bool shown)
 void MainWindow::focusPost(int slot)
 {
     m_posts[slot]->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::showHistory()
+{
+    m_undoAction->setEnabled(m_battle.canUndo());
+    // Once 初期化 is taken back, or another change would be, the note is wrong.
+    m_resetNote->hide();
+}
+
+void MainWindow::showNote(QLabel *note)
+{
+    for (QLabel *each : {m_copyNote, m_resetNote})
+        each->setVisible(each == note);
+    // Long enough to read the longer note once.
+    m_noteWait->start(note == m_resetNote ? std::chrono::seconds(5) : std::chrono::seconds(2));
 }
 
 void MainWindow::focusPostBeside(int slot, int columns, int rows)

@@ -72,12 +72,15 @@ private:
     void showNextPlacements();
     void setNextPlacementsShown(bool shown);
     void focusPost(int slot);
+    void showHistory();
+    void showNote(QLabel *note);
     void drawTagPictures();
     void focusPostBeside(int slot, int columns, int rows);
     void makeTabStop(int slot);
 
     // Commands (main_window_commands.cpp)
     void resetCommand();
+    void resetAtOnce();
     void chooseFactions();
     void copyReport();
     void showAbout();
@@ -109,7 +112,9 @@ private:
     QAction *m_nextPlacementsAction = nullptr;
     QMenu *m_warningLeadMenu = nullptr;
     QLabel *m_copyNote = nullptr;
-    QTimer *m_copyNoteWait = nullptr;
+    QLabel *m_resetNote = nullptr;
+    QTimer *m_noteWait = nullptr; // hides the note shown
+    QAction *m_undoAction = nullptr;
     QMenu *m_westAwardMenu = nullptr;
     QMenu *m_eastAwardMenu = nullptr;
     bool m_noticeOpen = false;

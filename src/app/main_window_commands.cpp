@@ -10,8 +10,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QTimer>
 #include <QWindow>
 
 namespace vantor {
@@ -38,6 +36,14 @@ void MainWindow::resetCommand()
         m_battle.reset();
 }
 
+// The button asks nothing: one click by mistake would cost the whole board, but
+// for the note that says how to take it back.
+void MainWindow::resetAtOnce()
+{
+    m_battle.reset();
+    showNote(m_resetNote);
+}
+
 void MainWindow::chooseFactions()
 {
     if (!m_desktop.confirm(QStringLiteral("勢力選択確認"), QStringLiteral("勢力選択してよろしいですか？(同時に初期化されます)")))
@@ -52,8 +58,7 @@ void MainWindow::copyReport()
     clipboard->clear();
     clipboard->setText(m_battle.report());
     // Nothing else on the board changes: the note tells the player it was done.
-    m_copyNote->show();
-    m_copyNoteWait->start();
+    showNote(m_copyNote);
 }
 
 void MainWindow::showAbout()

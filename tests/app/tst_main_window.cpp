@@ -355,6 +355,40 @@ private slots:
         QCOMPARE(int(h.battle->board().posts[0].status), 0);
     }
 
+    // 元に戻す is greyed out until there is a change to take back, and Alt+Backspace
+    // reaches it from inside a text box, whose own undo would take the key. The
+    // 初期化 button, which asks nothing, says how to take it back.
+    void undoFromTheMenuAndTheKeys()
+    {
+        WindowHarness h;
+        showWindow(h);
+        auto *undo = h.find<QAction>(QStringLiteral("undoAction"));
+        QCOMPARE(undo->text(), QStringLiteral("元に戻す\tAlt+Backspace"));
+        QVERIFY(!undo->isEnabled());
+        h.battle->pressPost(4, Qt::LeftButton);
+        QVERIFY(undo->isEnabled());
+
+        auto *resetNote = h.find<QLabel>(QStringLiteral("resetNote"));
+        QVERIFY(!resetNote->isVisible());
+        h.find<QPushButton>(QStringLiteral("resetButton"))->click();
+        QVERIFY(h.desktop.asked.isEmpty());
+        QCOMPARE(int(h.battle->board().posts[4].status), 0);
+        QVERIFY(resetNote->isVisible());
+        QCOMPARE(resetNote->text(), QStringLiteral("初期化しました（Alt+Backspaceで元に戻せます）"));
+
+        auto *elapsed = h.find<BoardTextBox>(QStringLiteral("elapsedBox"));
+        elapsed->setFocus();
+        QTest::keyClicks(elapsed, QStringLiteral("12"));
+        QVERIFY(!resetNote->isVisible()); // Alt+Backspace would now take back the typing
+        QTest::keyClick(elapsed, Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(elapsed->text(), QStringLiteral("00:00"));
+        QTest::keyClick(elapsed, Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(int(h.battle->board().posts[4].status), 1);
+        undo->trigger();
+        QCOMPARE(int(h.battle->board().posts[4].status), 0);
+        QVERIFY(!undo->isEnabled());
+    }
+
     void destructiveCommandsAskFirst()
     {
         WindowHarness h;

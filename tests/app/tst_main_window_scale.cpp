@@ -192,11 +192,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QAction *alwaysOnTop = h.find<QAction>(QStringLiteral("alwaysOnTopAction"));
         const QList<QAction *> edit = window.menuBar()->actions().at(1)->menu()->actions();
-        QCOMPARE(edit.size(), 7);
-        QCOMPARE(edit.at(0), h.find<QAction>(QStringLiteral("displaySwitchAction")));
-        QCOMPARE(edit.at(1), h.find<QAction>(QStringLiteral("copyReportAction")));
-        QVERIFY(edit.at(2)->isSeparator());
-        QCOMPARE(edit.at(3), alwaysOnTop);
+        QCOMPARE(edit.size(), 9);
+        QCOMPARE(edit.at(0), h.find<QAction>(QStringLiteral("undoAction")));
+        QVERIFY(edit.at(1)->isSeparator());
+        QCOMPARE(edit.at(2), h.find<QAction>(QStringLiteral("displaySwitchAction")));
+        QCOMPARE(edit.at(3), h.find<QAction>(QStringLiteral("copyReportAction")));
+        QVERIFY(edit.at(4)->isSeparator());
+        QCOMPARE(edit.at(5), alwaysOnTop);
         QCOMPARE(alwaysOnTop->text(), QStringLiteral("常に手前に表示"));
         QVERIFY(alwaysOnTop->isCheckable());
         QCOMPARE(alwaysOnTop->isChecked(), false);
