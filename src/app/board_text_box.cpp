@@ -1,7 +1,9 @@
 #include "app/board_text_box.h"
 
+#include "app/board_text_box_accessible.h"
 #include "board/text_contrast.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
@@ -11,16 +13,52 @@ namespace vantor {
 BoardTextBox::BoardTextBox(QWidget *parent)
     : QLineEdit(parent)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(boardTextBoxAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     connect(this, &QLineEdit::textEdited, this, &BoardTextBox::edited);
+}
+
+QWidget *BoardTextBox::holderTakingFocus() const
+{
+    QWidget *holder = parentWidget();
+    while (holder->focusPolicy() == Qt::NoFocus && holder->parentWidget())
+        holder = holder->parentWidget();
+    return holder;
+}
+
+void BoardTextBox::typeIn(const QString &text)
+{
+    if (!isEnabled() || isReadOnly() || text == this->text())
+        return;
+    setText(text);
+    emit edited(this->text());
+}
+
+QRect BoardTextBox::characterRect(int offset) const
+{
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size())
+        return QRect();
+    // Measured from the caret, the one place a line edit tells where its text lies.
+    const QFontMetrics metrics(font());
+    const QRect caret = cursorRect();
+    const int left = caret.center().x() + metrics.horizontalAdvance(shown.left(offset))
+                     - metrics.horizontalAdvance(shown.left(cursorPosition()));
+    return QRect(mapToGlobal(QPoint(left, caret.top())),
+                 QSize(metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height()));
 }
 
 void BoardTextBox::display(const BoxView &view)
 {
     showText(view.text);
     // Qt would pass the focus of a greyed-out box on down the tab chain, where a
-    // stray key edits whatever comes next: what holds the box takes it instead.
-    if (!view.enabled && hasFocus())
-        parentWidget()->setFocus();
+    // stray key edits whatever comes next: what holds the box takes it instead,
+    // also while a notice has the keyboard and will hand it back.
+    if (!view.enabled && window()->focusWidget() == this)
+        holderTakingFocus()->setFocus();
     setEnabled(view.enabled);
     if (toolTip() != view.tooltip)
         setToolTip(view.tooltip);
@@ -88,6 +126,26 @@ void BoardTextBox::keepRoomForTheSign()
     const int room = m_cue == TextCue::Unreadable ? qRound(fontMetrics().height() * 0.8) + 2 : 0;
     if (textMargins().left() != room)
         setTextMargins(room, 0, 0, 0);
+}
+
+void BoardTextBox::focusInEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
+        return QLineEdit::focusInEvent(event);
+    // A line edit selects its text as Tab brings the focus in, and Qt tells a
+    // reader of the focus only afterwards: Orca would speak the selected text
+    // alone, then the box with its text again. Selected once the focus is
+    // told, the text is heard once, with the box.
+    QFocusEvent withoutSelecting(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&withoutSelecting);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus() && !hasSelectedText())
+                selectAll();
+        },
+        Qt::QueuedConnection);
 }
 
 bool BoardTextBox::event(QEvent *event)
