@@ -21,14 +21,6 @@ BoardTextBox::BoardTextBox(QWidget *parent)
     connect(this, &QLineEdit::textEdited, this, &BoardTextBox::edited);
 }
 
-QWidget *BoardTextBox::holderTakingFocus() const
-{
-    QWidget *holder = parentWidget();
-    while (holder->focusPolicy() == Qt::NoFocus && holder->parentWidget())
-        holder = holder->parentWidget();
-    return holder;
-}
-
 void BoardTextBox::typeIn(const QString &text)
 {
     if (!isEnabled() || isReadOnly() || text == this->text())
@@ -58,7 +50,7 @@ void BoardTextBox::display(const BoxView &view)
     // stray key edits whatever comes next: what holds the box takes it instead,
     // also while a notice has the keyboard and will hand it back.
     if (!view.enabled && window()->focusWidget() == this)
-        holderTakingFocus()->setFocus();
+        parentWidget()->setFocus();
     setEnabled(view.enabled);
     if (toolTip() != view.tooltip)
         setToolTip(view.tooltip);

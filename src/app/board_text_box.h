@@ -47,7 +47,6 @@ private:
     void showText(const QString &text);
     void showCue(TextCue cue);
     void keepRoomForTheSign();
-    QWidget *holderTakingFocus() const;
 
     TextCue m_cue = TextCue::Plain;
 };

@@ -14,7 +14,6 @@ ForecastPanel::ForecastPanel(QWidget *parent)
 {
     setObjectName(QStringLiteral("forecastPanel"));
     m_caption->setObjectName(QStringLiteral("forecastCaption"));
-    m_caption->setAccessibleName(QStringLiteral("陣終了予想時刻"));
     m_caption->setAlignment(Qt::AlignCenter);
     m_outlook->setObjectName(QStringLiteral("forecastOutlook"));
     m_outlook->setAlignment(Qt::AlignCenter);
@@ -35,6 +34,8 @@ void ForecastPanel::display(const ForecastView &view)
     m_outlook->setText(inWords);
     for (QWidget *part : std::initializer_list<QWidget *>{this, m_caption, m_outlook})
         part->setToolTip(view.message);
+    // Read by its name, in flat review too, and in full as its description.
+    m_caption->setAccessibleName(QStringLiteral("陣終了予想時刻 ") + view.caption);
     QString spoken = view.caption;
     for (const QString &part : {view.timeLeft, view.outcome, view.message})
         if (!part.isEmpty())

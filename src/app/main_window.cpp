@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/announcer.h"
 #include "app/artwork.h"
 #include "app/background.h"
 #include "app/balance_bar.h"
@@ -55,10 +56,12 @@ void MainWindow::buildBoardOnce()
     buildNextPlacements(board);
     host->setMinimumSize(m_scaler->sizeAt(SmallestBoardScale));
     connect(m_scaler, &BoardScaler::pixelSizeChanged, this, &MainWindow::drawTagPictures);
-    // The window opens with the focus on its background rather than in a text
-    // box: no caret blinks while the board sits idle beside the game.
+    // The window opens with the keyboard on the posts rather than in a text
+    // box: no caret blinks while the board sits idle beside the game, and a
+    // reader starts where the play is.
     board->setFocusPolicy(Qt::ClickFocus);
-    board->setFocus();
+    m_posts[0]->setFocus(Qt::ActiveWindowFocusReason);
+    m_announcer = new Announcer(board);
     buildMenus();
     openAtFittingSize();
     connectBattle();
@@ -103,7 +106,6 @@ void MainWindow::buildTopStrip(QWidget *board)
     clockFrame->setObjectName(QStringLiteral("clockFrame"));
     m_scaler->place(clockFrame, layout::ClockFrame);
     m_clockCaption = caption(clockFrame, QStringLiteral("clockCaption"), layout::ClockCaption);
-    m_clockCaption->setAccessibleName(QStringLiteral("現在の時刻"));
     auto *elapsedFrame = new QGroupBox(QStringLiteral("経過時間"), board);
     elapsedFrame->setObjectName(QStringLiteral("elapsedFrame"));
     m_scaler->place(elapsedFrame, layout::ElapsedFrame);
@@ -119,7 +121,6 @@ void MainWindow::buildTopStrip(QWidget *board)
         const QString side = rate == m_westRateCaption ? QStringLiteral("西軍") : QStringLiteral("東軍");
         rate->setAlignment(Qt::AlignCenter);
         rate->setToolTip(side + QStringLiteral("が毎分得る戦果"));
-        rate->setAccessibleName(side + QStringLiteral("の毎分の戦果"));
     }
     m_balanceBar = new BalanceBar(board);
     m_scaler->place(m_balanceBar, layout::BalanceBar);
@@ -136,6 +137,7 @@ void MainWindow::buildPosts(QWidget *board)
         connect(post, &PostWidget::timeEdited, &m_battle, &Battle::editTimeText);
         connect(post, &PostWidget::focusMoved, this, &MainWindow::focusPostBeside);
         connect(post, &PostWidget::focused, this, &MainWindow::makeTabStop);
+        connect(post, &PostWidget::told, this, [this](const QString &words) { m_announcer->announce(words); });
         m_posts[s] = post;
     }
     makeTabStop(0);
@@ -171,7 +173,7 @@ void MainWindow::buildBottomStrip(QWidget *board)
     };
     command(QStringLiteral("初期化"), QStringLiteral("resetButton"), layout::ResetButton, [this] { resetAtOnce(); });
     command(QStringLiteral("表示切替"), QStringLiteral("displaySwitchButton"), layout::DisplaySwitchButton,
-            [this] { m_battle.switchDisplayMode(); });
+            [this] { switchDisplay(); });
     command(QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ書出"), QStringLiteral("copyReportButton"), layout::CopyReportButton,
             [this] { copyReport(); });
 
@@ -235,8 +237,8 @@ void MainWindow::buildMenus()
     m_undoAction->setEnabled(false);
     connect(new QShortcut(UndoKey, this), &QShortcut::activated, m_undoAction, &QAction::trigger);
     editMenu->addSeparator();
-    action(editMenu, QStringLiteral("表示切替(&Z)"), QStringLiteral("displaySwitchAction"),
-           [this] { m_battle.switchDisplayMode(); }, DisplaySwitchKey);
+    action(editMenu, QStringLiteral("表示切替(&Z)"), QStringLiteral("displaySwitchAction"), [this] { switchDisplay(); },
+           DisplaySwitchKey);
     action(editMenu, QStringLiteral("クリップボード書出(&C)"), QStringLiteral("copyReportAction"), [this] { copyReport(); },
            CopyReportKey);
     editMenu->addSeparator();
@@ -343,7 +345,9 @@ void MainWindow::showDisplayMode()
 void MainWindow::showClock()
 {
     m_clockCaption->setText(m_battle.clockCaption());
-    m_clockCaption->setAccessibleDescription(m_clockCaption->text());
+    // A reader reads a caption by its name, in flat review too: the name says
+    // what the caption is and what it shows.
+    m_clockCaption->setAccessibleName(QStringLiteral("現在の時刻 ") + m_clockCaption->text());
 }
 
 void MainWindow::showElapsed()
@@ -362,8 +366,8 @@ void MainWindow::showBalance()
     const Rates rates = m_battle.rates();
     m_westRateCaption->setText(QString::number(rates.west));
     m_eastRateCaption->setText(QString::number(rates.east));
-    for (QLabel *rate : {m_westRateCaption, m_eastRateCaption})
-        rate->setAccessibleDescription(rate->text());
+    m_westRateCaption->setAccessibleName(QStringLiteral("西軍の毎分の戦果 ") + m_westRateCaption->text());
+    m_eastRateCaption->setAccessibleName(QStringLiteral("東軍の毎分の戦果 ") + m_eastRateCaption->text());
     m_balanceBar->display(m_battle.balance(), rates);
 }
 
@@ -396,6 +400,10 @@ void MainWindow::showNextNotice()
     const NoticeView notice = m_battle.notice();
     m_desktop.inform(Battle::NoticeTitle, notice.text, notice.details, [this] {
         m_noticeOpen = false;
+        // The player was in the notice to close it: the keyboard goes back to
+        // where it was on the board, as a window manager hands it to the
+        // notice's window. Without one nobody else would.
+        activateWindow();
         m_battle.closeNotice();
     });
 }
@@ -434,6 +442,7 @@ void MainWindow::showNote(QLabel *note)
 {
     for (QLabel *each : {m_copyNote, m_resetNote})
         each->setVisible(each == note);
+    m_announcer->announce(note->text()); // heard as it is seen
     // Long enough to read the longer note once.
     m_noteWait->start(note == m_resetNote ? std::chrono::seconds(5) : std::chrono::seconds(2));
 }

@@ -22,6 +22,7 @@ class QTimer;
 
 namespace vantor {
 
+class Announcer;
 class BalanceBar;
 class Battle;
 class BoardScaler;
@@ -83,6 +84,7 @@ private:
     void resetAtOnce();
     void chooseFactions();
     void copyReport();
+    void switchDisplay();
     void showAbout();
     void keepOnTop(bool on);
     void exitCommand();
@@ -117,6 +119,7 @@ private:
     QAction *m_undoAction = nullptr;
     QMenu *m_westAwardMenu = nullptr;
     QMenu *m_eastAwardMenu = nullptr;
+    Announcer *m_announcer = nullptr;
     bool m_noticeOpen = false;
     bool m_exitConfirmed = false;
 };

@@ -3,9 +3,11 @@
 #include "app/main_window.h"
 
 #include "app/about_box.h"
+#include "app/announcer.h"
 #include "app/faction_chooser.h"
 #include "battle/battle.h"
 #include "battle/desktop.h"
+#include "board/display_mode.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -59,6 +61,13 @@ void MainWindow::copyReport()
     clipboard->setText(m_battle.report());
     // Nothing else on the board changes: the note tells the player it was done.
     showNote(m_copyNote);
+}
+
+void MainWindow::switchDisplay()
+{
+    m_battle.switchDisplayMode();
+    // The posts change their look; a reader hears what they now show.
+    m_announcer->announce(QStringLiteral("表示切替：") + displayModeName(m_battle.displayMode()));
 }
 
 void MainWindow::showAbout()

@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringBuilder>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
+#include <QVBoxLayout>
 
 namespace vantor {
 
@@ -86,7 +88,21 @@ PostWidget::PostWidget(int slot, QWidget *parent)
     m_timeLeft->setAutoFillBackground(true); // over the frame's edge, as the name is
     m_timeLeft->hide();
 
-    m_timeBox = new BoardTextBox(this);
+    // The time box sits in a holder of its own: Orca takes a change of text in
+    // a direct child of the focused post for the focus moving there, and would
+    // then follow the box, not the post, whenever a countdown starts.
+    // What is handed the holder's focus (a box greyed out under the keys hands
+    // it to what holds it) is the post's.
+    auto *timeHolder = new QWidget(this);
+    timeHolder->setObjectName(QStringLiteral("timeHolder"));
+    timeHolder->setFocusProxy(this);
+    timeHolder->setGeometry(layout::TimeBox);
+    m_timeBox = new BoardTextBox(timeHolder);
+    m_timeBox->setGeometry(QRect(QPoint(0, 0), layout::TimeBox.size()));
+    m_timeBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored); // the holder's size exactly
+    auto *fill = new QVBoxLayout(timeHolder);
+    fill->setContentsMargins(QMargins());
+    fill->addWidget(m_timeBox);
     m_timeBox->setObjectName(QStringLiteral("timeBox"));
     m_timeBox->setAccessibleName(QStringLiteral("配置予定時刻"));
     m_timeBox->setFont(gothicFont(layout::TimeFontSize));
@@ -97,8 +113,7 @@ PostWidget::PostWidget(int slot, QWidget *parent)
     // nor a focus Qt moves on lands there, text selected for the next stray key.
     m_timeBox->setFocusPolicy(Qt::ClickFocus);
     m_timeBox->setEnabled(false);
-    m_timeBox->setGeometry(layout::TimeBox);
-    m_parts.push_back({m_timeBox, layout::TimeBox, layout::TimeFontSize});
+    m_parts.push_back({timeHolder, layout::TimeBox, layout::TimeFontSize, m_timeBox});
     connect(m_timeBox, &BoardTextBox::edited, this, [this](const QString &text) { emit timeEdited(m_slot, text); });
     m_timeBox->installEventFilter(this);
     // The keyboard comes to a post from Tab and the arrow keys only (the window
@@ -150,6 +165,7 @@ void PostWidget::display(const PostView &view, const QPixmap &tagPicture)
     m_statusCaption->setText(view.statusWord);
     m_tagCaption->setText(view.tag);
     setTagPicture(tagPicture);
+    tell(view);
     m_timeBox->display(view.time);
     showTimeLeft(view);
     if (view.marked != m_marked) {
@@ -172,6 +188,22 @@ void PostWidget::showTimeLeft(const PostView &view)
     colours.setColor(QPalette::WindowText, urgent ? view.colour : ink);
     if (colours != m_timeLeft->palette())
         m_timeLeft->setPalette(colours);
+}
+
+// Heard as it is seen: the player at this post hears every change of it; a
+// typed time the board could not read is told wherever the player is, with
+// the post's place.
+void PostWidget::tell(const PostView &view)
+{
+    const bool firstShown = m_spokenChange.isEmpty();
+    const bool changed = view.spokenChange != m_spokenChange;
+    m_spokenChange = view.spokenChange;
+    if (firstShown || !changed)
+        return;
+    if (hasFocus())
+        emit told(view.spokenChange);
+    else if (view.time.cue == TextCue::Unreadable && m_timeBox->cue() != TextCue::Unreadable)
+        emit told(view.accessibleName % u"、" % view.accessibleDescription);
 }
 
 void PostWidget::setTagPicture(const QPixmap &picture)
@@ -201,9 +233,10 @@ void PostWidget::setScale(qreal scale)
         part.widget->setGeometry(scaledRect(part.designed, scale));
         if (part.pointSize == 0)
             continue;
-        const QFont scaled = fontAtScale(part.widget->font(), part.pointSize, scale, dpi);
-        if (scaled != part.widget->font())
-            part.widget->setFont(scaled);
+        QWidget *lettered = part.lettered ? part.lettered : part.widget;
+        const QFont scaled = fontAtScale(lettered->font(), part.pointSize, scale, dpi);
+        if (scaled != lettered->font())
+            lettered->setFont(scaled);
     }
 }
 

@@ -43,6 +43,9 @@ signals:
     // An arrow key: the post `columns` across and `rows` down wants the focus.
     void focusMoved(int slot, int columns, int rows);
     void focused(int slot);
+    // Words for a reader: a change of the post under the keyboard, or its typed
+    // time found unreadable wherever the keyboard is.
+    void told(const QString &words);
 
 protected:
     bool event(QEvent *event) override;
@@ -59,10 +62,12 @@ private:
         QWidget *widget;
         QRect designed;
         qreal pointSize; // 0 for the picture
+        QWidget *lettered = nullptr; // whose font follows the scale, when not `widget`
     };
     QLabel *caption(const QString &name, QRect designed, qreal pointSize, bool bold = false);
     void showTimeLeft(const PostView &view);
     void editTime(QKeyEvent *firstKey);
+    void tell(const PostView &view);
 
     int m_slot;
     QLabel *m_statusCaption;
@@ -76,6 +81,7 @@ private:
     QLabel *m_tagPicture;
     QLabel *m_timeLeft;
     BoardTextBox *m_timeBox;
+    QString m_spokenChange;
     std::vector<Part> m_parts;
     QColor m_colour;
     bool m_marked = false;

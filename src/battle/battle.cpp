@@ -301,16 +301,23 @@ PostView Battle::post(int slot) const
         view.time.tooltip = post.countdown;
     view.marked = post.marked;
     // What a screen reader says of the post: where it is and how it stands,
-    // then who holds it and, while a general is awaited, when.
+    // then who holds it and, while a general is awaited, when, or why the time
+    // typed for it is not read, in the words of its tooltip.
     view.accessibleName = postPlaceName(slot) % u"：" % view.statusWord;
-    view.accessibleDescription = factionNameOf(look.namesFrom) % u"・" % view.generals.main.name;
+    QString holder = factionNameOf(look.namesFrom) % u"・" % view.generals.main.name;
+    QString warning;
     if (view.time.enabled) {
-        view.accessibleDescription += u"、配置予定 " % (post.timeText.isEmpty() ? QStringLiteral("不明") : post.timeText);
-        if (!post.countdown.isEmpty())
-            view.accessibleDescription += u"（" % post.countdown % u"）";
+        holder += u"、配置予定 " % (post.timeText.isEmpty() ? QStringLiteral("不明") : post.timeText);
+        if (unreadable) // the tooltip's lines in one breath
+            holder += u"（" % QString(view.time.tooltip).remove(u'\n') % u"）";
         if (view.due == DueCue::ComingDue)
-            view.accessibleDescription += u"、まもなく配置";
+            warning = QStringLiteral("、まもなく配置");
     }
+    view.spokenChange = view.statusWord % u"、" % holder % warning;
+    view.accessibleDescription = holder;
+    if (view.time.enabled && !unreadable && !post.countdown.isEmpty())
+        view.accessibleDescription += u"（" % post.countdown % u"）";
+    view.accessibleDescription += warning;
     return view;
 }
 

@@ -47,6 +47,10 @@ struct PostView {
     bool marked = false; // switched by the clock, or its typed time read, a moment ago
     QString accessibleName;        // where the post is and how it stands
     QString accessibleDescription; // who holds it, and when a general is due
+    // What a reader is told when the post changes under the keyboard: how it
+    // stands, who holds it and when a general is due, or why the typed time is
+    // not read; without the countdown, which changes by the minute.
+    QString spokenChange;
 };
 
 // One post awaiting a general, in the list of the next placements.

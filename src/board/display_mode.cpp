@@ -15,6 +15,19 @@ DisplayMode nextDisplayMode(DisplayMode mode)
     return DisplayMode::NamesAndStatus;
 }
 
+QString displayModeName(DisplayMode mode)
+{
+    switch (mode) {
+    case DisplayMode::TagsAndEmblems:
+        return QStringLiteral("武将名とマクロ");
+    case DisplayMode::GeneralDetails:
+        return QStringLiteral("武将の詳細");
+    case DisplayMode::NamesAndStatus:
+        break;
+    }
+    return QStringLiteral("武将名と状態");
+}
+
 DisplayVisibility displayModeVisibility(DisplayMode mode)
 {
     constexpr bool S = true;

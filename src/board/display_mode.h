@@ -1,6 +1,8 @@
 // The three ways a post can be shown, cycled by the display switch.
 #pragma once
 
+#include <QString>
+
 namespace vantor {
 
 enum class DisplayMode { NamesAndStatus, TagsAndEmblems, GeneralDetails };
@@ -13,6 +15,9 @@ struct DisplayVisibility {
 };
 
 DisplayMode nextDisplayMode(DisplayMode mode);
+
+// What the posts show in `mode`, in words, for a player who does not see them.
+QString displayModeName(DisplayMode mode);
 
 // What a post shows in `mode`; NamesAndStatus is also what initialisation leaves.
 DisplayVisibility displayModeVisibility(DisplayMode mode);
