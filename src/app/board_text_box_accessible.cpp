@@ -41,6 +41,11 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.editable = true;
         state.selectableText = true;
+        // A greyed-out empty box (the time of a post that awaits no general)
+        // tells nothing: a reader's review of the screen passes it by rather
+        // than reading its name seventeen times.
+        if (!box()->isEnabled() && box()->text().isEmpty())
+            state.invisible = true;
         return state;
     }
 

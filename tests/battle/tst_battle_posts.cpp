@@ -560,17 +560,29 @@ private slots:
     }
 
     // A screen reader hears where a post is and how it stands, then who holds it
-    // and when a general is due.
+    // and when a general is due, or why the time typed for it is not read; a
+    // change is told without the countdown, which changes by the minute.
     void whatAScreenReaderHears()
     {
         BattleHarness h(11, 0);
         QCOMPARE(h.battle.post(4).accessibleName, QStringLiteral("西軍の中翼中備：健在"));
         QCOMPARE(h.battle.post(4).accessibleDescription, QStringLiteral("徳川家・") + rosterName(Tokugawa, 0, 4, 0));
+        QCOMPARE(h.battle.post(4).spokenChange, QStringLiteral("健在、徳川家・") + rosterName(Tokugawa, 0, 4, 0));
         h.take({4});
+        const QString holder = QStringLiteral("北条家・") + rosterName(Hojo, 1, 4, 0);
         QCOMPARE(h.battle.post(4).accessibleName, QStringLiteral("西軍の中翼中備：主将配置待ち"));
-        QCOMPARE(h.battle.post(4).accessibleDescription,
-                 QStringLiteral("北条家・") + rosterName(Hojo, 1, 4, 0) + QStringLiteral("、配置予定 12:00（01:00後に配置）"));
+        QCOMPARE(h.battle.post(4).accessibleDescription, holder + QStringLiteral("、配置予定 12:00（01:00後に配置）"));
+        QCOMPARE(h.battle.post(4).spokenChange, QStringLiteral("主将配置待ち、") + holder + QStringLiteral("、配置予定 12:00"));
         QCOMPARE(h.battle.post(13).accessibleName, QStringLiteral("東軍の中翼中備：健在"));
+
+        h.battle.editTimeText(4, QStringLiteral("2"));
+        h.battle.readTypedPlacementTimes();
+        const PostView unreadable = h.battle.post(4);
+        QVERIFY(!unreadable.time.tooltip.isEmpty());
+        const QString told = QStringLiteral("、配置予定 2（") + QString(unreadable.time.tooltip).remove(u'\n') + QStringLiteral("）");
+        QVERIFY(told.contains(QStringLiteral("読めません")));
+        QCOMPARE(unreadable.accessibleDescription, holder + told);
+        QCOMPARE(unreadable.spokenChange, QStringLiteral("主将配置待ち、") + holder + told);
     }
 };
 

@@ -242,16 +242,18 @@ def check_posts(board):
 
 
 def check_controls(board):
-    """The names a screen reader announces for the board's boxes and captions."""
+    """The names a screen reader announces for the board's boxes and captions;
+    a caption's name says what it shows as well, as a reader reads captions by
+    their names."""
     expected = [
         ("text", "経過時間"),
         ("text", "西軍の戦果"),
         ("text", "東軍の戦果"),
-        ("label", "現在の時刻"),
-        ("label", "西軍の毎分の戦果"),
-        ("label", "東軍の毎分の戦果"),
-        ("filler", "毎分の戦果の差"),
-        ("label", "陣終了予想時刻"),
+        ("label", rf"現在の時刻 {HHMM}"),
+        ("label", "西軍の毎分の戦果 0"),
+        ("label", "東軍の毎分の戦果 0"),
+        ("filler", "毎分の戦果の差 差はありません"),
+        ("label", r"陣終了予想時刻 .+"),
         ("check box", "主将配置時刻がきたら自動で健在に変更"),
         ("check box", "MsgBoxでお知らせ"),
         ("check box", "戦果表示"),
@@ -259,7 +261,7 @@ def check_controls(board):
         ("push button", "表示切替"),
         ("push button", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ書出"),
     ] + [("push button", f"{army}の戦果 {points}") for army in ("西軍", "東軍") for points in (100, 10, 1)]
-    missing = [f"{role} 「{name}」" for role, name in expected if board.find(role=role, name=name) is None]
+    missing = [f"{role} 「{name}」" for role, name in expected if board.find(role=role, pattern=name) is None]
     check(not missing, f"{len(expected)} boxes, captions and buttons carry their Japanese names",
           f"no accessible for {', '.join(missing)}")
 
@@ -273,11 +275,7 @@ def check_controls(board):
         if box is not None:
             check(score_of(box) == 0, f"{army}の戦果 reads \"{text_of(box)}\"",
                   f"{army}の戦果 reads {text_of(box)!r}, expected 0")
-    bar = board.find(name="毎分の戦果の差")
-    if bar is not None:
-        check(bar.description == "差はありません", f"毎分の戦果の差 is described \"{bar.description}\"",
-              f"毎分の戦果の差 is described {bar.description!r}, expected 差はありません")
-    forecast = board.find(role="label", name="陣終了予想時刻")
+    forecast = board.find(role="label", pattern=r"陣終了予想時刻 .+")
     if forecast is not None:
         check(not is_showing(forecast), "陣終了予想時刻 is not shown while 戦果表示 is off",
               "陣終了予想時刻 is shown while 戦果表示 is off")
@@ -285,7 +283,7 @@ def check_controls(board):
 
 # A caption named for what it shows must still let its value be heard.
 def check_clock_said(board):
-    clock = board.find(role="label", name="現在の時刻")
+    clock = board.find(role="label", pattern="現在の時刻.*")
     if clock is not None:
         now = datetime.datetime.now()
         times = {hhmm(now), hhmm(now - datetime.timedelta(minutes=1))}
@@ -296,7 +294,7 @@ def check_clock_said(board):
 
 def check_rates_said(board, rates):
     for army, rate in zip(("西軍", "東軍"), rates):
-        label = board.find(role="label", name=f"{army}の毎分の戦果")
+        label = board.find(role="label", pattern=f"{army}の毎分の戦果.*")
         if label is not None:
             said = everything_said(label)
             check(re.search(rf"(?<!\d){rate}(?!\d)", said), f"{army}の毎分の戦果 lets its value {rate} be heard: \"{said}\"",
@@ -348,7 +346,7 @@ def check_mouse_on_post(board, events):
 
 def check_keys_on_post(board, window, post, general, events):
     """The keyboard a screen reader's user plays with: Space steps the focused post."""
-    bar = board.find(name="毎分の戦果の差")
+    bar = board.find(pattern="毎分の戦果の差.*")
     do_action(post, "SetFocus")
     if not check(wait_for(lambda: "focused" in states(post)), "SetFocus brings the keyboard to post 4",
                  "SetFocus leaves post 4 without the keyboard"):
@@ -372,12 +370,12 @@ def check_keys_on_post(board, window, post, general, events):
               f"the fallen post is described 「{post.description}」",
               f"the fallen post is described {post.description!r}, expected 北条家・ and its schedule")
         if bar is not None:
-            gain = "東軍が毎分 2 多く得ています"
-            check(wait_for(lambda: bar.description == gain), f"毎分の戦果の差 is now described 「{bar.description}」",
-                  f"毎分の戦果の差 is described {bar.description!r}, expected 「{gain}」")
-            check(events.came("object:property-change:accessible-description", bar),
-                  "the new balance is announced (accessible-description event)",
-                  "no accessible-description event for 毎分の戦果の差")
+            gain = "毎分の戦果の差 東軍が毎分 2 多く得ています"
+            check(wait_for(lambda: bar.name == gain), f"the balance is now named 「{bar.name}」",
+                  f"the balance is named {bar.name!r}, expected 「{gain}」")
+            check(events.came("object:property-change:accessible-name", bar),
+                  "the new balance is announced (accessible-name event)",
+                  "no accessible-name event for 毎分の戦果の差")
 
 
 def check_focus_action(board, events):
@@ -401,7 +399,7 @@ def tick_battle_results(board):
     falls back on the mouse so that the checks after it still run."""
     box = board.find(role="check box", name="戦果表示")
     step = board.find(role="push button", name="西軍の戦果 100")
-    forecast = board.find(role="label", name="陣終了予想時刻")
+    forecast = board.find(role="label", pattern=r"陣終了予想時刻 .+")
     if box is None or step is None or forecast is None:
         failed("戦果表示, 西軍の戦果 100 or 陣終了予想時刻 is missing")
         return False
@@ -446,7 +444,7 @@ def forecast_captions(description):
 
 
 def check_forecast(board):
-    forecast = board.find(role="label", name="陣終了予想時刻")
+    forecast = board.find(role="label", pattern=r"陣終了予想時刻 .+")
     check(is_showing(forecast), f"陣終了予想時刻 is shown, described 「{forecast.description}」",
           "陣終了予想時刻 is not shown with 戦果表示 ticked")
     captions = forecast_captions(forecast.description)
@@ -473,6 +471,25 @@ def check_step_button(board):
     check(wait_for(lambda: score_of(box) == start + 100),
           f"a click on 西軍の戦果 100 takes 西軍の戦果 from {start} to {score_of(box)}",
           f"a click on 西軍の戦果 100 leaves 西軍の戦果 at {text_of(box)!r}")
+
+
+def check_assistive_writes(board):
+    """Text an assistive tool sets in a box is the player's typing: the battle
+    reads it back after its wait, as it does what the keys type."""
+    elapsed = board.find(role="text", name="経過時間")
+    if elapsed is None:
+        failed("no box 経過時間")
+        return
+    elapsed.queryEditableText().setTextContents("1:30")
+    check(wait_for(lambda: text_of(elapsed) == "01:30", 25),
+          "1:30 set in 経過時間 through AT-SPI (SetTextContents) is read back by the battle as 01:30",
+          f"1:30 set in 経過時間 through AT-SPI never reaches the battle: the box reads {text_of(elapsed)!r}")
+    edit = elapsed.queryEditableText()
+    edit.deleteText(0, len(text_of(elapsed)))
+    edit.insertText(0, "2:45", 4)
+    check(wait_for(lambda: text_of(elapsed) == "02:45", 25),
+          "2:45 put in 経過時間 through AT-SPI (DeleteText, InsertText) is read back by the battle as 02:45",
+          f"2:45 inserted through AT-SPI never reaches the battle: the box reads {text_of(elapsed)!r}")
 
 
 def save_tree(frame, path):
@@ -516,6 +533,7 @@ def main():
     if tick_battle_results(board):
         check_forecast(board)
         check_step_button(board)
+    check_assistive_writes(board)
     save_tree(frame, tree_file)
     print(f"the accessible tree of the board: {tree_file}")
     return 1 if failures else 0

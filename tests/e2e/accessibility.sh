@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# What a screen reader hears of the real vantor binary: on its own Xvfb and a
-# private session bus with the AT-SPI bus running, the board is read and played
-# through AT-SPI (accessibility.py) and with the mouse and keys (xdotool).
-#   accessibility.sh PROGRAM OUTPUT_DIR
+# What a screen reader hears of the real vantor binary, on its own Xvfb and a
+# private session bus with the AT-SPI bus running.
+#   accessibility.sh PROGRAM OUTPUT_DIR          the board read and played through
+#                                                AT-SPI (accessibility.py) and with
+#                                                the mouse and keys (xdotool)
+#   accessibility.sh PROGRAM OUTPUT_DIR orca     Orca itself listening on a window
+#                                                manager while the board is played
+#                                                from the keyboard (screen_reader.py)
 # Exits 0 when every check passed, 1 when one failed, 77 when Xvfb,
-# dbus-run-session, the AT-SPI bus (at-spi2-core) or pyatspi is missing.
+# dbus-run-session, the AT-SPI bus (at-spi2-core), pyatspi or, for the second,
+# Orca is missing.
 set -u
 
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -25,6 +30,25 @@ find_python() {
     done
 }
 
+# Orca as a player starts it, before the program; its debug log records what
+# it says. Returns once it listens to the AT-SPI bus.
+start_orca() {
+    local settings=$WORK/orca-settings _
+    mkdir -p "$settings"
+    ORCA_LOG=$OUT/orca-debug.log
+    # Orca's own words (role names, "selected") in English whatever the machine's
+    # language; Vantor's are Japanese regardless.
+    LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= "$PYTHON" "$HERE/orca_run.py" "$settings" "$ORCA_LOG" \
+        >"$WORK/orca.out" 2>&1 &
+    ORCA_PID=$!
+    for _ in $(seq 300); do
+        grep -q "ORCA: Starting ATSPI registry" "$ORCA_LOG" 2>/dev/null && return 0
+        kill -0 "$ORCA_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    fatal "Orca did not start: $(tail -n 20 "$WORK/orca.out")"
+}
+
 # Runs inside the private session bus, on the X server the outer half started.
 # The checks speak on descriptor 3; the buses' daemons keep to the log.
 in_session() {
@@ -38,7 +62,15 @@ in_session() {
         string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null 2>&1
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 
-    trap '[ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; wait' EXIT
+    ORCA_PID="" WM_PID=""
+    trap 'for pid in "$APP_PID" "$ORCA_PID" "$WM_PID"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null; done; wait' EXIT
+    if [ "$READER" = orca ]; then
+        # A desktop as the players who use a reader have one: its window manager
+        # hands the keys to the board or to a notice over it.
+        openbox >"$WORK/openbox.log" 2>&1 &
+        WM_PID=$!
+        start_orca
+    fi
     start_app
     local chooser board
     chooser=$(wait_window "$CHOOSER_TITLE")
@@ -47,35 +79,47 @@ in_session() {
     board=$(wait_window "$BOARD_TITLE")
     [ -n "$board" ] || fatal "no board window after the chooser (log: $(cat "$WORK/app.log"))"
     pass "the board \"$(xdotool getwindowname "$board")\" is up"
-    "$PYTHON" "$HERE/accessibility.py" "$APP_PID" "$board" "$OUT/accessibility-tree.txt"
+    if [ "$READER" = orca ]; then
+        "$PYTHON" "$HERE/screen_reader.py" "$ORCA_LOG" "$board"
+    else
+        "$PYTHON" "$HERE/accessibility.py" "$APP_PID" "$board" "$OUT/accessibility-tree.txt"
+    fi
 }
 
 if [ "${1:-}" = --in-session ]; then
     shift
-    APP=$1 OUT=$2 WORK=$3 PYTHON=$4
+    APP=$1 OUT=$2 WORK=$3 PYTHON=$4 READER=$5
     in_session
     exit
 fi
 
-[ $# -eq 2 ] || { echo "usage: $0 PROGRAM OUTPUT_DIR" >&2; exit 2; }
+[ $# -eq 2 ] || { [ $# -eq 3 ] && [ "$3" = orca ]; } || { echo "usage: $0 PROGRAM OUTPUT_DIR [orca]" >&2; exit 2; }
 APP=$1
 OUT=$2
+READER=${3:-at-spi}
 command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed (package dbus-daemon)"
 command -v dbus-send >/dev/null || skip "dbus-send is not installed (package dbus-bin)"
 command -v xdotool >/dev/null || fatal "xdotool is missing (scripts/install-deps installs it)"
 PYTHON=$(find_python)
 [ -n "$PYTHON" ] || skip "no python3 with pyatspi (package python3-pyatspi)"
+if [ "$READER" = orca ]; then
+    "$PYTHON" -c 'import importlib.util, sys; sys.exit(importlib.util.find_spec("orca") is None)' ||
+        skip "Orca is not installed (package orca)"
+    command -v openbox >/dev/null || skip "no window manager (package openbox)"
+fi
 mkdir -p "$OUT"
 trap cleanup EXIT
 start_x
 # The buses' own messages go to a log, shown only when something went wrong.
-dbus-run-session -- bash "${BASH_SOURCE[0]}" --in-session "$APP" "$OUT" "$WORK" "$PYTHON" 3>&1 >"$WORK/session.log" 2>&1
+dbus-run-session -- bash "${BASH_SOURCE[0]}" --in-session "$APP" "$OUT" "$WORK" "$PYTHON" "$READER" \
+    3>&1 >"$WORK/session.log" 2>&1
 verdict=$?
 if [ "$verdict" -eq 0 ]; then
-    log "accessibility: all checks passed"
+    log "accessibility ($READER): all checks passed"
 elif [ "$verdict" -ne "$SKIP" ]; then
-    log "accessibility: a check failed; the session's messages:"
+    log "accessibility ($READER): a check failed; the session's messages:"
     grep -v 'Failed to set fd limit' "$WORK/session.log"
+    [ "$READER" = orca ] && log "what Orca did and said: $OUT/orca-debug.log"
     verdict=1
 fi
 exit "$verdict"

@@ -339,13 +339,20 @@ scenario_notice_keeps_the_clock() {
 
     set_clock "2026-12-09 10:03:30"
     sleep 11 # at least one tick while the notice is open
+    # The pointer rests on the game, off the board, as the notice is closed.
+    xdotool mousemove 1279 1023
     press "$NOTICE" Return
     wait_window_gone "$NOTICE_TITLE" || fail "the notice stays open after OK"
     STATUS[4]=0
+    # There is no window manager: the program itself hands the keyboard back to
+    # the post whose time was being typed. A plain Space, sent to whatever has
+    # the keyboard, steps it.
+    xdotool key space
+    step 4 1
     NOW_CHOICES=(10:03)
     ELAPSED_CHOICES=(00:03)
     copy_by_keys "after the notice" &&
-        check_report "right after OK on the notice, three minutes on (Ctrl+C)" "$WORK/clipboard.txt"
+        check_report "right after OK on the notice, three minutes on, and Space on the post (Ctrl+C)" "$WORK/clipboard.txt"
 }
 
 # With a window manager and another program active, as the player has the

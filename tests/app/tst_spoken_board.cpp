@@ -1,0 +1,240 @@
+// What the window tells assistive technology: a box reads its whole value
+// once and takes an assistive tool's text as typed; the post under the keys is
+// heard when it changes, an unreadable typed time wherever the keys are. What
+// readers speak of the announcer is each showing of its message.
+#include "support/window_harness.h"
+
+#include "app/board_text_box.h"
+#include "app/system_desktop.h"
+
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QApplication>
+#include <QMessageBox>
+#include <QtTest>
+
+using namespace vantor;
+using namespace vantor::testing;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Battle::Waits Quick{20ms, 40ms, 20ms, 20ms};
+
+// The messages the window's announcer shows, in order.
+class Listener : public QObject {
+public:
+    explicit Listener(const WindowHarness &h)
+        : m_message(h.find<QWidget>(QStringLiteral("announcement")))
+    {
+        m_message->installEventFilter(this);
+    }
+
+    // The words shown since the last call.
+    QStringList heard() { return std::exchange(m_heard, {}); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_heard.append(m_message->accessibleName());
+        return false;
+    }
+
+private:
+    QWidget *m_message;
+    QStringList m_heard;
+};
+
+QAccessibleInterface *accessibleOf(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+BoardTextBox *timeBox(const WindowHarness &h, int slot)
+{
+    return h.post(slot)->findChild<BoardTextBox *>(QStringLiteral("timeBox"));
+}
+
+void showWindow(QWidget *window)
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QApplication::setActiveWindow(window);
+}
+
+// The real desktop's notice over a clock the test sets; the chooser answered.
+class ClockedDesktop : public SystemDesktop {
+public:
+    QDateTime time{QDate(2024, 1, 10), QTime(11, 0), Qt::UTC};
+    QDateTime now() const override { return time; }
+    void runDialog(QDialog &dialog) override { dialog.accept(); }
+};
+
+} // namespace
+
+class SpokenBoardTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Orca builds the line it speaks from the box's runs of text attributes.
+    void aBoxReadsAsOneRun_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a time") << "00:04";
+        QTest::newRow("a score") << "120";
+        QTest::newRow("a single digit") << "0";
+    }
+
+    void aBoxReadsAsOneRun()
+    {
+        QFETCH(QString, text);
+        BoardTextBox box;
+        box.display(BoxView{text, TextCue::Plain, QString(), true});
+        QAccessibleTextInterface *read = accessibleOf(&box)->textInterface();
+        QVERIFY(read);
+        for (int offset = 0; offset <= int(text.size()); ++offset) {
+            int start = -1, end = -1;
+            read->attributes(offset, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));
+            QCOMPARE(read->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), text);
+        }
+    }
+
+    // Text an assistive tool writes is the player's typing, into the battle.
+    void assistiveWritesAreTyped_data()
+    {
+        QTest::addColumn<QString>("box"); // elapsedBox, or the time box of post 4
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("typed"); // what the battle holds after it
+
+        QTest::newRow("elapsed set whole") << "elapsedBox" << "set 1:30" << "1:30";
+        QTest::newRow("elapsed, a digit inserted") << "elapsedBox" << "insert 0 1" << "100:00";
+        QTest::newRow("elapsed, characters deleted") << "elapsedBox" << "delete 0 3" << "00";
+        QTest::newRow("elapsed, characters replaced") << "elapsedBox" << "replace 0 2 03" << "03:00";
+        QTest::newRow("a post's time set whole") << "timeBox" << "set 9:05" << "9:05";
+        QTest::newRow("a post's time, replaced") << "timeBox" << "replace 3 5 45" << "13:45";
+    }
+
+    void assistiveWritesAreTyped()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, write);
+        QFETCH(QString, typed);
+        WindowHarness h(12, 0);
+        h.battle->pressPost(4, Qt::RightButton); // due at 13:00, its box open
+        BoardTextBox *target = box == QLatin1String("timeBox") ? timeBox(h, 4) : h.find<BoardTextBox>(box);
+        QAccessibleInterface *tool = accessibleOf(target);
+        QAccessibleEditableTextInterface *edit = tool->editableTextInterface();
+        QVERIFY(edit);
+        const QStringList words = write.split(QLatin1Char(' '));
+        if (words[0] == QLatin1String("set"))
+            tool->setText(QAccessible::Value, words[1]);
+        else if (words[0] == QLatin1String("insert"))
+            edit->insertText(words[1].toInt(), words[2]);
+        else if (words[0] == QLatin1String("delete"))
+            edit->deleteText(words[1].toInt(), words[2].toInt());
+        else
+            edit->replaceText(words[1].toInt(), words[2].toInt(), words[3]);
+        const QString held = box == QLatin1String("timeBox") ? h.battle->board().posts[4].timeText
+                                                              : h.battle->board().elapsedText;
+        QCOMPARE(held, typed);
+        QCOMPARE(target->text(), typed);
+    }
+
+    void aGreyedOutBoxTakesNoWrite()
+    {
+        WindowHarness h(12, 0);
+        BoardTextBox *score = h.find<BoardTextBox>(QStringLiteral("westScoreBox")); // 戦果表示 is off
+        accessibleOf(score)->setText(QAccessible::Value, QStringLiteral("500"));
+        QCOMPARE(score->text(), QStringLiteral("0"));
+        QCOMPARE(h.battle->score(Army::West).text, QStringLiteral("0"));
+    }
+
+    // Tab selects the box's text. Qt tells a reader of the focus once the box
+    // has it: selected before that, the value is spoken twice.
+    void aBoxTheTabKeyReachesSelectsOnceTheFocusIsTold()
+    {
+        WindowHarness h(12, 0);
+        showWindow(h.window.get());
+        BoardTextBox *elapsed = h.find<BoardTextBox>(QStringLiteral("elapsedBox"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), elapsed);
+        QVERIFY(!elapsed->hasSelectedText());
+        QTRY_COMPARE(elapsed->selectedText(), elapsed->text());
+    }
+
+    void theBoardOpensWithTheKeysOnThePosts()
+    {
+        WindowHarness h(12, 0);
+        showWindow(h.window.get());
+        QCOMPARE(QApplication::focusWidget(), h.post(0));
+    }
+
+    // The player at a post hears each change of it, and only of it: not the
+    // countdown's minutes, not a post elsewhere.
+    void thePostUnderTheKeysIsHeardWhenItChanges()
+    {
+        WindowHarness h(12, 0);
+        showWindow(h.window.get());
+        Listener reader(h);
+        QTest::keyClick(h.post(0), Qt::Key_Right); // to post 3, 左翼中備
+        QCOMPARE(QApplication::focusWidget(), h.post(3));
+        QTest::keyClick(h.post(3), Qt::Key_Space);
+        QCOMPARE(reader.heard(), QStringList{h.battle->post(3).spokenChange});
+        QVERIFY(h.battle->post(3).spokenChange.startsWith(QStringLiteral("主将戦闘中、")));
+        QTest::keyClick(h.post(3), Qt::Key_Space);
+        QCOMPARE(reader.heard(), QStringList{h.battle->post(3).spokenChange});
+        QVERIFY(h.battle->post(3).spokenChange.endsWith(QStringLiteral("、配置予定 13:00")));
+
+        const QString counting = h.battle->post(3).accessibleDescription;
+        h.desktop.set(12, 1);
+        h.battle->tick();
+        QVERIFY(h.battle->post(3).accessibleDescription != counting);
+        h.battle->pressPost(5, Qt::LeftButton);
+        QCOMPARE(reader.heard(), QStringList());
+    }
+
+    void anUnreadableTimeIsToldWhereverTheKeysAre()
+    {
+        WindowHarness h(12, 0, Quick);
+        showWindow(h.window.get());
+        Listener reader(h);
+        h.battle->pressPost(4, Qt::RightButton);
+        h.battle->editTimeText(4, QStringLiteral("2"));
+        QTRY_VERIFY(h.battle->post(4).time.cue == TextCue::Unreadable);
+        const PostView post = h.battle->post(4);
+        QVERIFY(!post.time.tooltip.isEmpty());
+        const QStringList told = reader.heard();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].startsWith(QStringLiteral("西軍の中翼中備：主将配置待ち、")), qPrintable(told[0]));
+        QVERIFY2(told[0].contains(QStringLiteral("配置予定 2（") + QString(post.time.tooltip).remove(u'\n') + QStringLiteral("）")),
+                 qPrintable(told[0]));
+    }
+
+    // Without a window manager nobody else gives the keyboard back once a
+    // notice is gone; the box it was in is greyed out by the placement.
+    void theKeyboardComesBackToThePostAfterANotice()
+    {
+        ClockedDesktop desktop;
+        Battle battle(desktop, Quick);
+        MainWindow window(battle, desktop);
+        desktop.setMainWindow(&window);
+        window.chooseAndBuild();
+        showWindow(&window);
+        battle.pressPost(4, Qt::RightButton);
+        auto *post = window.findChild<PostWidget *>(QStringLiteral("post4"));
+        auto *box = post->findChild<BoardTextBox *>(QStringLiteral("timeBox"));
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("11:00"));
+        QMessageBox *notice = nullptr;
+        QTRY_VERIFY((notice = window.findChild<QMessageBox *>()) && notice->isVisible());
+        QTRY_VERIFY(!box->isEnabled());
+        notice->button(QMessageBox::Ok)->click();
+        QTRY_COMPARE(QApplication::focusWidget(), post);
+    }
+};
+
+QTEST_MAIN(SpokenBoardTest)
+#include "tst_spoken_board.moc"
