@@ -1,5 +1,6 @@
 #include "app/next_placements_panel.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QListWidget>
 #include <QStringBuilder>
@@ -26,6 +27,7 @@ NextPlacementsPanel::NextPlacementsPanel(QWidget *parent)
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSpacing(2);
+    m_list->installEventFilter(this);
     connect(m_list, &QListWidget::itemClicked, this, &NextPlacementsPanel::choose);
     connect(m_list, &QListWidget::itemActivated, this, &NextPlacementsPanel::choose);
     showNothingArmed();
@@ -92,13 +94,41 @@ void NextPlacementsPanel::changeEvent(QEvent *event)
             showWeight(m_list->item(k));
 }
 
+// The keys coming to the list come to its current row, which a reader then
+// speaks; Qt tells it of the list alone. The row is selected while the list
+// has the keys, as the arrows select the rows they move to.
+bool NextPlacementsPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::FocusIn && m_list->count() > 0) {
+        if (!m_list->currentItem())
+            m_list->setCurrentRow(0);
+        m_list->currentItem()->setSelected(true);
+        // After Qt has told of the list itself.
+        QMetaObject::invokeMethod(this, &NextPlacementsPanel::tellCurrentRow, Qt::QueuedConnection);
+    } else if (watched == m_list && event->type() == QEvent::FocusOut) {
+        m_list->clearSelection();
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void NextPlacementsPanel::tellCurrentRow()
+{
+    if (!m_list->hasFocus() || m_list->currentRow() < 0)
+        return;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(m_list);
+    if (QAccessibleInterface *row = list ? list->child(m_list->currentRow()) : nullptr) {
+        QAccessibleEvent focus(row, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
 void NextPlacementsPanel::showNothingArmed()
 {
     if (m_list->count() == 1 && !m_list->item(0)->data(SlotRole).isValid())
         return;
     m_list->clear();
     auto *none = new QListWidgetItem(QStringLiteral("配置予定はありません"), m_list);
-    none->setFlags(Qt::ItemIsEnabled);
+    none->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable); // to be heard when the keys come
 }
 
 void NextPlacementsPanel::choose(QListWidgetItem *item)

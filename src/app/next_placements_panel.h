@@ -28,12 +28,14 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showRow(QListWidgetItem *item, const PlacementRow &row);
     void showWeight(QListWidgetItem *item);
     void showNothingArmed();
     void choose(QListWidgetItem *item);
+    void tellCurrentRow();
 
     QListWidget *m_list;
 };

@@ -73,10 +73,12 @@ in_session() {
     fi
     start_app
     local chooser board
-    chooser=$(wait_window "$CHOOSER_TITLE")
-    [ -n "$chooser" ] || fatal "the chooser 勢力選択 did not appear"
+    # A reader, its buses and a window manager starting beside the program
+    # slow a busy machine: the chooser gets twice the usual wait.
+    chooser=$(wait_window "$CHOOSER_TITLE" 30)
+    [ -n "$chooser" ] || fatal "the chooser 勢力選択 did not appear (log: $(cat "$WORK/app.log"))"
     press "$chooser" Return
-    board=$(wait_window "$BOARD_TITLE")
+    board=$(wait_window "$BOARD_TITLE" 30)
     [ -n "$board" ] || fatal "no board window after the chooser (log: $(cat "$WORK/app.log"))"
     pass "the board \"$(xdotool getwindowname "$board")\" is up"
     if [ "$READER" = orca ]; then

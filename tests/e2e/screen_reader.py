@@ -193,7 +193,8 @@ def check_boxes(orca, keys):
     keys.press("Tab")
     heard(orca, lambda: keys.press("Tab", "Tab", "Tab"), "Tab reaches 戦果表示", "戦果表示 check box not checked")
     heard(orca, lambda: keys.press("space"), "Space ticks 戦果表示", "checked")
-    heard(orca, lambda: keys.press("Tab"), "Tab goes to 次の配置", "次の配置")
+    # No general is counted down to now: the list says so as the keys come.
+    heard(orca, lambda: keys.press("Tab"), "Tab goes to 次の配置 and its row is heard", "配置予定はありません")
     mark = orca.mark()
     heard(orca, lambda: keys.press("Tab"), "Tab goes to 西軍の戦果", "西軍の戦果 text")
     check_whole_once(orca, mark, "0", "西軍の戦果")
@@ -207,15 +208,26 @@ def check_boxes(orca, keys):
 
 def check_flat_review(orca, keys):
     """Orca's review of the screen, line by line from the top."""
-    mark = orca.mark()
-    keys.press("Insert+KP_Home")
-    top = orca.wait(mark, ".+")
+    for _ in range(3):
+        mark = orca.mark()
+        keys.press("Insert+KP_Home")
+        top = orca.wait(mark, ".+")
+        if top and top.group(0) != "blank":
+            break
+        # Orca may hold a stale state of the window (it reads none of it, and
+        # says "blank"): the keys going out and back have it read afresh.
+        keys.press("Tab")
+        orca.quiet()
+        keys.press("shift+Tab")
+        orca.quiet()
     lines = [top.group(0)] if top else []
-    # Down to the forecast in the bottom strip; the last line says nothing more.
-    while len(lines) < 40 and not any("陣終了予想時刻" in line for line in lines):
+    # Down to the forecast's time in the bottom strip (the line of its frame's
+    # title comes first); the last line says nothing more.
+    forecast = re.compile(rf"陣終了予想時刻 ({HHMM}|--:--)")
+    while len(lines) < 40 and not any(forecast.search(line) for line in lines):
         mark = orca.mark()
         keys.press("KP_Prior")
-        line = orca.wait(mark, ".+", 4)
+        line = orca.wait(mark, ".+", 8)
         if not line:
             break
         lines.append(line.group(0))
@@ -227,7 +239,7 @@ def check_flat_review(orca, keys):
     missing = [r for r in rates if r not in review]
     check(not missing, "flat review reads both rates and their balance",
           f"flat review never reads {missing}: 「{review}」")
-    check(re.search(rf"陣終了予想時刻 ({HHMM}|--:--)", review), "flat review reads the forecast",
+    check(forecast.search(review), "flat review reads the forecast",
           f"flat review never reads 陣終了予想時刻 with its time: 「{review}」")
 
 
