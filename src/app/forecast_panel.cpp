@@ -4,8 +4,23 @@
 #include "board/post_display.h"
 
 #include <QLabel>
+#include <QStringBuilder>
 
 namespace vantor {
+
+QString forecastInWords(const ForecastView &view, QStringView between)
+{
+    return view.timeLeft.isEmpty() ? view.outcome : QString(view.timeLeft % between % view.outcome);
+}
+
+QString forecastSpoken(const ForecastView &view)
+{
+    QString spoken = view.caption;
+    for (const QString &part : {view.timeLeft, view.outcome, view.message})
+        if (!part.isEmpty())
+            spoken += QStringLiteral("、") + part;
+    return spoken;
+}
 
 ForecastPanel::ForecastPanel(QWidget *parent)
     : QGroupBox(QStringLiteral("陣終了予想時刻"), parent)
@@ -30,17 +45,12 @@ void ForecastPanel::display(const ForecastView &view)
     m_caption->setText(view.caption);
     // The time alone reads alike for today and tomorrow, and the colour alone
     // tells the winner only to those who know the scheme.
-    const QString inWords = view.timeLeft.isEmpty() ? view.outcome : view.timeLeft + u'\n' + view.outcome;
-    m_outlook->setText(inWords);
+    m_outlook->setText(forecastInWords(view, u"\n"));
     for (QWidget *part : std::initializer_list<QWidget *>{this, m_caption, m_outlook})
         part->setToolTip(view.message);
     // Read by its name, in flat review too, and in full as its description.
     m_caption->setAccessibleName(QStringLiteral("陣終了予想時刻 ") + view.caption);
-    QString spoken = view.caption;
-    for (const QString &part : {view.timeLeft, view.outcome, view.message})
-        if (!part.isEmpty())
-            spoken += QStringLiteral("、") + part;
-    m_caption->setAccessibleDescription(spoken);
+    m_caption->setAccessibleDescription(forecastSpoken(view));
 }
 
 } // namespace vantor

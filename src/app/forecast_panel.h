@@ -12,6 +12,11 @@ class QLabel;
 
 namespace vantor {
 
+// The forecast in words: how long is left, then who wins.
+QString forecastInWords(const ForecastView &view, QStringView between);
+// All of it as a reader says it, the rule behind it last.
+QString forecastSpoken(const ForecastView &view);
+
 class ForecastPanel : public QGroupBox {
     Q_OBJECT
 public:

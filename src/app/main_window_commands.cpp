@@ -5,6 +5,7 @@
 #include "app/about_box.h"
 #include "app/announcer.h"
 #include "app/faction_chooser.h"
+#include "app/window_flag.h"
 #include "battle/battle.h"
 #include "battle/desktop.h"
 #include "board/display_mode.h"
@@ -12,7 +13,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QWindow>
 
 namespace vantor {
 
@@ -78,13 +78,7 @@ void MainWindow::showAbout()
 
 void MainWindow::keepOnTop(bool on)
 {
-    // QWidget::setWindowFlags would hide the window and create it afresh: it
-    // would flicker, and a window manager may put it somewhere else. The live
-    // window takes the hint in place; the widget is only told what it now is.
-    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint, on);
-    overrideWindowFlags(flags);
-    if (QWindow *live = windowHandle())
-        live->setFlags(flags);
+    setWindowFlagInPlace(*this, Qt::WindowStaysOnTopHint, on);
 }
 
 bool MainWindow::confirmExit()
