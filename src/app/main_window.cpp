@@ -8,7 +8,9 @@
 #include "app/board_scaler.h"
 #include "app/board_text_box.h"
 #include "app/forecast_panel.h"
+#include "app/mini_window.h"
 #include "app/next_placements_panel.h"
+#include "app/placement_list.h"
 #include "app/post_widget.h"
 #include "app/score_step_button.h"
 #include "app/faction_chooser.h"
@@ -242,15 +244,27 @@ void MainWindow::buildMenus()
     action(editMenu, QStringLiteral("クリップボード書出(&C)"), QStringLiteral("copyReportAction"), [this] { copyReport(); },
            CopyReportKey);
     editMenu->addSeparator();
-    QAction *onTop = editMenu->addAction(QStringLiteral("常に手前に表示"));
-    onTop->setObjectName(QStringLiteral("alwaysOnTopAction"));
-    onTop->setCheckable(true);
-    connect(onTop, &QAction::toggled, this, &MainWindow::keepOnTop);
-    m_nextPlacementsAction = editMenu->addAction(QStringLiteral("次の配置"));
-    m_nextPlacementsAction->setObjectName(QStringLiteral("nextPlacementsAction"));
-    m_nextPlacementsAction->setCheckable(true);
-    m_nextPlacementsAction->setChecked(true);
-    connect(m_nextPlacementsAction, &QAction::toggled, this, &MainWindow::setNextPlacementsShown);
+    const auto option = [&](const QString &caption, const QString &name, auto set, QKeySequence shortcut = {}) {
+        QAction *a = editMenu->addAction(caption);
+        a->setObjectName(name);
+        a->setShortcut(shortcut);
+        a->setCheckable(true);
+        connect(a, &QAction::toggled, this, set);
+        return a;
+    };
+    option(QStringLiteral("常に手前に表示"), QStringLiteral("alwaysOnTopAction"), &MainWindow::keepOnTop);
+    m_nextPlacementsAction = option(QStringLiteral("次の配置"), QStringLiteral("nextPlacementsAction"),
+                                    &MainWindow::setNextPlacementsShown);
+    {
+        const QSignalBlocker shownAlready(m_nextPlacementsAction);
+        m_nextPlacementsAction->setChecked(true);
+    }
+    m_miniAction = option(QStringLiteral("ミニ表示"), QStringLiteral("miniWindowAction"), &MainWindow::setMiniShown,
+                          MiniWindowKey);
+    // The way back to a mini window that lets the mouse through.
+    m_clickThroughAction = option(QStringLiteral("クリックを透過"), QStringLiteral("clickThroughAction"),
+                                  [this](bool on) { m_mini->setClickThrough(on); });
+    m_clickThroughAction->setEnabled(false);
     editMenu->addSeparator();
     buildWarningLeadMenu(editMenu);
 
@@ -423,6 +437,34 @@ void MainWindow::setNextPlacementsShown(bool shown)
     centralWidget()->setMinimumSize(m_scaler->sizeAt(SmallestBoardScale));
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         resize(size() + m_scaler->sizeAt(scale) - before);
+}
+
+void MainWindow::setMiniShown(bool shown)
+{
+    if (!m_mini) {
+        if (!shown)
+            return;
+        m_mini = std::make_unique<MiniWindow>(m_battle);
+        connect(m_mini.get(), &MiniWindow::postChosen, this, &MainWindow::bringBoardToPost);
+        connect(m_mini.get(), &MiniWindow::closed, m_miniAction, [this] { m_miniAction->setChecked(false); });
+        connect(m_mini.get(), &MiniWindow::clickThroughChanged, m_clickThroughAction, &QAction::setChecked);
+    }
+    m_clickThroughAction->setEnabled(shown);
+    if (shown)
+        m_mini->showOn(screen());
+    else
+        m_mini->hide();
+}
+
+// From the mini window: the board comes back over the game, the keyboard on
+// the post.
+void MainWindow::bringBoardToPost(int slot)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    focusPost(slot);
 }
 
 // From 次の配置: the keyboard on the post, its focus frame showing.

@@ -1,5 +1,5 @@
 // The main window: the board's views laid out as designed with 次の配置 beside
-// them, the menus, and the wiring between them and the battle. The battle owns everything the board
+// them, the menus, the mini window, and the wiring between them and the battle. The battle owns everything the board
 // shows; the window hands the player's input to it, redraws a view when the
 // battle says it changed, asks before the destructive commands, shows the
 // placement notices one at a time, and scales the board with the window.
@@ -30,6 +30,7 @@ class BoardTextBox;
 class Desktop;
 class FactionChooser;
 class ForecastPanel;
+class MiniWindow;
 class NextPlacementsPanel;
 class PostWidget;
 
@@ -72,9 +73,11 @@ private:
     void showNextNotice();
     void showNextPlacements();
     void setNextPlacementsShown(bool shown);
+    void setMiniShown(bool shown);
     void focusPost(int slot);
     void showHistory();
     void showNote(QLabel *note);
+    void bringBoardToPost(int slot);
     void drawTagPictures();
     void focusPostBeside(int slot, int columns, int rows);
     void makeTabStop(int slot);
@@ -112,6 +115,9 @@ private:
     ForecastPanel *m_forecast = nullptr;
     NextPlacementsPanel *m_nextPlacements = nullptr;
     QAction *m_nextPlacementsAction = nullptr;
+    QAction *m_miniAction = nullptr;
+    QAction *m_clickThroughAction = nullptr;
+    std::unique_ptr<MiniWindow> m_mini; // built when first shown
     QMenu *m_warningLeadMenu = nullptr;
     QLabel *m_copyNote = nullptr;
     QLabel *m_resetNote = nullptr;

@@ -192,7 +192,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QAction *alwaysOnTop = h.find<QAction>(QStringLiteral("alwaysOnTopAction"));
         const QList<QAction *> edit = window.menuBar()->actions().at(1)->menu()->actions();
-        QCOMPARE(edit.size(), 9);
+        QCOMPARE(edit.size(), 11);
         QCOMPARE(edit.at(0), h.find<QAction>(QStringLiteral("undoAction")));
         QVERIFY(edit.at(1)->isSeparator());
         QCOMPARE(edit.at(2), h.find<QAction>(QStringLiteral("displaySwitchAction")));

@@ -3,7 +3,7 @@
 # checks what it shows and what it puts on the clipboard.
 #   run_e2e.sh SCENARIO PROGRAM OUTPUT_DIR
 # SCENARIO: house_board, great_battle, resized_board, exit_confirmation,
-# notice_keeps_the_clock, notice_leaves_the_game_its_keys or dark_theme.
+# notice_keeps_the_clock, notice_leaves_the_game_its_keys, mini_window or dark_theme.
 # Exits 0 when every check passed, 1 when one failed, 77 when no X server starts.
 set -u
 
@@ -422,6 +422,142 @@ scenario_notice_leaves_the_game_its_keys() {
         check_report "the general placed at 11:00, the notice read (Ctrl+C)" "$WORK/clipboard.txt"
 }
 
+readonly MINI_TITLE='^Vantor　ミニ表示$'
+
+# The place and size of a window: "X Y WIDTH HEIGHT".
+window_box() {
+    xdotool getwindowgeometry --shell "$1" | awk -F= '
+        $1 == "X" { x = $2 } $1 == "Y" { y = $2 } $1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 }
+        END { print x, y, w, h }'
+}
+
+has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "$2"; }
+
+button_presses() { grep -c ButtonPress "$WORK/game.log"; }
+
+# mini_menu KEYS...: the mini window's context menu, and keys in it.
+mini_menu() {
+    click_at "$MINI" 20 8 3
+    xdotool key --delay 150 "$@"
+    sleep 0.5
+}
+
+# ミニ表示 over the game, on a window manager: Ctrl+M opens it at the top
+# right, small, on top, leaving the keyboard where it was; a warning shows in
+# it; it is dragged and stays on the screen; its menu makes it see-through and
+# lets the mouse through to the game, which Ctrl+M twice takes back; it stays
+# up with the board minimised, and a double click on its first row brings the
+# board back with the keyboard on that post.
+scenario_mini_window() {
+    WEST_FACTION=徳川家 EAST_FACTION=北条家
+    await_chooser
+    xdotool windowactivate --sync "$CHOOSER" key Return
+    await_board "Vantor　徳川家×北条家　合戦状況"
+    click_post "$BOARD" 4 "$MAIN_LABEL" 3 # due at 11:00
+    set_clock "2026-12-09 10:20:30"
+    click_post "$BOARD" 13 "$MAIN_LABEL" 3 # due at 11:20
+    STATUS[4]=5 STATUS[13]=5
+
+    xdotool windowactivate --sync "$BOARD" key ctrl+m
+    MINI=$(wait_window "$MINI_TITLE" 10)
+    [ -n "$MINI" ] || fatal "Ctrl+M opens no window titled Vantor　ミニ表示"
+    sleep 0.5 # the window manager has placed it
+    pass "Ctrl+M opens Vantor　ミニ表示"
+    if [ "$(active_window)" = "$BOARD" ]; then
+        pass "the board keeps the keyboard"
+    else
+        fail "the mini window took the keyboard: active window $(active_window)"
+    fi
+    local x y w h bx_ by_ bw bh
+    read -r x y w h <<<"$(window_box "$MINI")"
+    read -r bx_ by_ bw bh <<<"$(window_box "$BOARD")"
+    if [ $((4 * w * h)) -le $((bw * bh)) ] && [ $((x + w)) -eq 1280 ] && [ "$y" -eq 0 ]; then
+        pass "compact (${w}x$h against the board's ${bw}x$bh) at the top right of the screen"
+    else
+        fail "the mini window is ${w}x$h at $x,$y; the board ${bw}x$bh"
+    fi
+
+    start_game "1280x1024+0+0"
+    xdotool windowactivate --sync "$GAME"
+    sleep 0.5
+    if has_state "$MINI" _NET_WM_STATE_ABOVE && stacked_under "$GAME" "$MINI"; then
+        pass "with the game active the mini window keeps _NET_WM_STATE_ABOVE and stays over it"
+    else
+        fail "mini window state: $(xprop -id "$MINI" _NET_WM_STATE); stacking $(xprop -root _NET_CLIENT_LIST_STACKING)"
+    fi
+    set_clock "2026-12-09 10:56:30" # post 4 inside the warning
+    sleep 11
+    save_picture mini-over-game.png root
+
+    click_at "$MINI" 60 8 1
+    if [ "$(active_window)" = "$GAME" ]; then
+        pass "a click on the mini window leaves the game active"
+    else
+        fail "a click on the mini window activated $(active_window), not the game"
+    fi
+
+    xdotool mousemove 1200 8 mousedown 1 mousemove 1100 100 mousemove 900 300 mouseup 1
+    sleep 0.5
+    read -r x y w h <<<"$(window_box "$MINI")"
+    [ $((x + w)) -eq 980 ] && [ "$y" -eq 292 ] && pass "dragged by a row, the mini window follows the pointer" ||
+        fail "dragged 300 px left and down, the mini window is at $x,$y"
+    xdotool mousemove $((x + 5)) $((y + h - 3)) mousedown 1 mousemove 1300 1100 mousemove 1500 1200 mouseup 1
+    sleep 0.5
+    read -r x y w h <<<"$(window_box "$MINI")"
+    [ $((x + w)) -eq 1280 ] && [ $((y + h)) -eq 1024 ] && pass "dragged off the screen, it stays whole on it" ||
+        fail "dragged past the bottom right corner, the mini window is ${w}x$h at $x,$y"
+
+    mini_menu Down Right Down Return # 不透明度 → 80%
+    if xprop -id "$MINI" _NET_WM_WINDOW_OPACITY | grep -q '= 3435973836$'; then
+        pass "不透明度 80% asks the window manager to show it at 80 %"
+    else
+        fail "after 不透明度 80%: $(xprop -id "$MINI" _NET_WM_WINDOW_OPACITY)"
+    fi
+    mini_menu Down Down Return # クリックを透過
+    local presses
+    presses=$(button_presses)
+    click_at "$MINI" 60 20 1
+    if [ "$(button_presses)" -gt "$presses" ]; then
+        pass "クリックを透過 lets a click through to the game"
+    else
+        fail "with クリックを透過 the game got no click"
+    fi
+    xdotool windowactivate --sync "$BOARD" key ctrl+m
+    sleep 0.5
+    xdotool key ctrl+m
+    MINI=$(wait_window "$MINI_TITLE" 10)
+    [ -n "$MINI" ] || fatal "Ctrl+M twice left no mini window"
+    sleep 0.5
+    presses=$(button_presses)
+    click_at "$MINI" 60 20 1
+    if [ "$(button_presses)" -eq "$presses" ]; then
+        pass "Ctrl+M twice gives the mouse back to the mini window"
+    else
+        fail "after Ctrl+M twice clicks still pass through the mini window"
+    fi
+
+    xdotool windowminimize --sync "$BOARD"
+    sleep 0.5
+    if has_state "$BOARD" _NET_WM_STATE_HIDDEN && xwininfo -id "$MINI" | grep -q IsViewable; then
+        pass "the mini window stays up while the board is minimised"
+    else
+        fail "with the board minimised: $(xwininfo -id "$MINI" | grep 'Map State')"
+    fi
+    click_at "$MINI" 60 8 1 2
+    if [ "$(active_window)" = "$BOARD" ] && ! has_state "$BOARD" _NET_WM_STATE_HIDDEN; then
+        pass "a double click on a row brings the board back, active"
+    else
+        fail "after a double click on a row the active window is $(active_window) (board $BOARD)"
+    fi
+    xdotool key space # on the post of that row
+    STATUS[4]=0
+    NOW_CHOICES=(10:56 10:57)
+    ELAPSED_CHOICES=(00:56 00:57)
+    NEXT_CHOICES=(11:20)
+    copy_by_keys "after the double click" &&
+        check_report "Space after the double click on the row of post 4 places its general (Ctrl+C)" "$WORK/clipboard.txt"
+}
+
 # run_scenario NAME: one scenario on a fresh X server, and the verdict.
 run_scenario() {
     SCENARIO=$1
@@ -432,7 +568,7 @@ run_scenario() {
     if [ "$SCENARIO" = notice_keeps_the_clock ]; then
         set_clock "2026-12-09 10:00:30"
         start_app_at_clock "$WORK/clock"
-    elif [ "$SCENARIO" = notice_leaves_the_game_its_keys ]; then
+    elif [ "$SCENARIO" = notice_leaves_the_game_its_keys ] || [ "$SCENARIO" = mini_window ]; then
         # The window manager shares the machine with the program as it starts.
         CHOOSER_WAIT=${CHOOSER_WAIT:-30}
         start_wm
@@ -460,7 +596,7 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     OUT=$3
     case $1 in
     house_board | great_battle | resized_board | exit_confirmation | notice_keeps_the_clock | \
-        notice_leaves_the_game_its_keys | dark_theme) run_scenario "$1" ;;
+        notice_leaves_the_game_its_keys | mini_window | dark_theme) run_scenario "$1" ;;
     *) fatal "unknown scenario $1" ;;
     esac
 fi
