@@ -83,6 +83,10 @@ void MainWindow::keepOnTop(bool on)
 
 bool MainWindow::confirmExit()
 {
+    // The question is the board's: a board minimised under the mini window
+    // comes back to ask it, where its box would otherwise wait unseen.
+    if (isMinimized())
+        showNormal();
     return m_desktop.confirm(QStringLiteral("終了確認"), QStringLiteral("終了してよろしいですか？"));
 }
 

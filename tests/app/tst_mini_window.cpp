@@ -132,7 +132,9 @@ private slots:
         WindowHarness h(11, 0);
         showBoard(h);
         QVERIFY(!miniWindow());
-        pressCtrlM(h);
+        auto *typing = h.find<QWidget>(QStringLiteral("elapsedBox")); // the key is the window's there too
+        typing->setFocus();
+        QTest::keyClick(typing, Qt::Key_M, Qt::ControlModifier);
         MiniWindow *mini = miniWindow();
         QVERIFY(mini);
         QVERIFY(QTest::qWaitForWindowExposed(mini));
@@ -310,6 +312,23 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), h.post(13));
         QCOMPARE(int(h.battle->board().posts[13].status), int(OwnAwaiting));
         QVERIFY(mini->isVisible());
+    }
+
+    // Closing the board asks from the board, brought back if it was minimised;
+    // the mini window has no way out of its own.
+    void closingTheMinimisedBoardAsksFromTheBoard()
+    {
+        WindowHarness h;
+        showBoard(h);
+        editAction(h, QStringLiteral("miniWindowAction"))->trigger();
+        h.window->showMinimized();
+        QTRY_VERIFY(h.window->isMinimized());
+        h.desktop.answers = {false};
+        h.window->close();
+        QCOMPARE(h.desktop.asked.size(), 1);
+        QCOMPARE(h.desktop.asked.at(0).title, QStringLiteral("終了確認"));
+        QVERIFY(!h.window->isMinimized());
+        QVERIFY(h.window->isVisible() && miniWindow()->isVisible());
     }
 };
 
