@@ -492,6 +492,28 @@ def check_assistive_writes(board):
           f"2:45 inserted through AT-SPI never reaches the battle: the box reads {text_of(elapsed)!r}")
 
 
+def check_mini_window(app, board, window):
+    """ミニ表示 is a window of its own, its rows named as 次の配置's."""
+    post = board.find(role="panel", pattern=rf"{OTHER_POST}：.+")
+    if post is not None:
+        click(post, RIGHT)
+    press_keys(window, "ctrl+m")
+    mini = wait_for(lambda: find(app, name="Vantor　ミニ表示"))
+    if not check(mini is not None and is_showing(mini), "Ctrl+M opens a window named 「Vantor　ミニ表示」",
+                 "no window named 「Vantor　ミニ表示」 after Ctrl+M"):
+        return
+    rows = wait_for(lambda: find(mini, role="list", name="次の配置"))
+    every = board.find(role="list", name="次の配置")
+
+    def first_row(node):
+        return node.getChildAtIndex(0).name if node is not None and node.childCount else None
+
+    first = wait_for(lambda: first_row(rows) if first_row(rows) == first_row(every) else None)
+    check(first and "、配置予定 " in first, f"its list 次の配置 names the next post as the board's does: 「{first}」",
+          f"its first row 「{first_row(rows)}」, the board's 「{first_row(every)}」")
+    press_keys(window, "ctrl+m")
+
+
 def save_tree(frame, path):
     """The board as a screen reader sees it, for reading after a failure."""
     lines = []
@@ -517,7 +539,7 @@ def save_tree(frame, path):
 def main():
     pid, window, tree_file = int(sys.argv[1]), sys.argv[2], sys.argv[3]
     events = Events()
-    _, frame = find_program(pid)
+    app, frame = find_program(pid)
     if frame is None:
         return 1
     board = Index(frame)
@@ -534,6 +556,7 @@ def main():
         check_forecast(board)
         check_step_button(board)
     check_assistive_writes(board)
+    check_mini_window(app, board, window)
     save_tree(frame, tree_file)
     print(f"the accessible tree of the board: {tree_file}")
     return 1 if failures else 0
