@@ -7,6 +7,7 @@
 #include "support/window_harness.h"
 #include "app/desktop_look.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 
@@ -79,6 +80,16 @@ int main(int argc, char *argv[])
                                                            battle.tick();
                                                        },
                                                        Batches, 50, [&] { armEveryPost(h); }));
+    // ミニ表示 shown: the same ticks, with its redraw of the first rows, the
+    // elapsed time and the forecast.
+    h.find<QAction>(QStringLiteral("miniWindowAction"))->trigger();
+    report("tick, 18 posts armed, minute advanced, ミニ表示 shown", perCall(
+                                                                     [&](int) {
+                                                                         h.desktop.advanceMinutes(1);
+                                                                         battle.tick();
+                                                                     },
+                                                                     Batches, 50, [&] { armEveryPost(h); }));
+    h.find<QAction>(QStringLiteral("miniWindowAction"))->trigger();
     report("report (clipboard export)", perCall([&](int) { h.find<QPushButton>(QStringLiteral("copyReportButton"))->click(); }, Batches, 20));
     report("switchDisplayMode (display switch)", perCall([&](int) { battle.switchDisplayMode(); }, Batches, 30));
     report("reset (初期化)", perCall([&](int) { battle.reset(); }, Batches, 10));
