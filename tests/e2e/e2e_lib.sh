@@ -62,17 +62,19 @@ start_x() {
 }
 
 # start_wm: openbox on the private server, for the scenarios where focus and
-# stacking matter; it answers once it has taken the screen over.
+# stacking matter; it answers once openbox has finished starting. It names
+# itself on the screen before that, and a window mapped in between may never
+# be managed, nor shown.
 start_wm() {
     command -v openbox >/dev/null || { log "SKIP: openbox is not installed"; exit $SKIP; }
-    XDG_CONFIG_HOME=$WORK openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    XDG_CONFIG_HOME=$WORK openbox --sm-disable --startup "touch $WORK/wm-started" >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
     local _
     for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        [ -e "$WORK/wm-started" ] && return 0
         sleep 0.1
     done
-    fatal "openbox did not take the screen (log: $(cat "$WORK/openbox.log"))"
+    fatal "openbox did not start (log: $(cat "$WORK/openbox.log"))"
 }
 
 # start_game GEOMETRY: another program for the player to be in, one that keeps
