@@ -14,8 +14,8 @@
 #include "app/post_widget.h"
 #include "app/score_step_button.h"
 #include "app/faction_chooser.h"
+#include "app/window_desktop.h"
 #include "battle/battle.h"
-#include "battle/desktop.h"
 #include "board/post_display.h"
 
 #include <QAction>
@@ -31,7 +31,7 @@
 
 namespace vantor {
 
-MainWindow::MainWindow(Battle &battle, Desktop &desktop, QWidget *parent)
+MainWindow::MainWindow(Battle &battle, WindowDesktop &desktop, QWidget *parent)
     : QMainWindow(parent)
     , m_battle(battle)
     , m_desktop(desktop)

@@ -27,17 +27,17 @@ class BalanceBar;
 class Battle;
 class BoardScaler;
 class BoardTextBox;
-class Desktop;
 class FactionChooser;
 class ForecastPanel;
 class MiniWindow;
 class NextPlacementsPanel;
 class PostWidget;
+class WindowDesktop;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(Battle &battle, Desktop &desktop, QWidget *parent = nullptr);
+    MainWindow(Battle &battle, WindowDesktop &desktop, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Start-up and 勢力選択: the chooser first, then the board for its choice.
@@ -94,7 +94,7 @@ private:
     bool confirmExit();
 
     Battle &m_battle;
-    Desktop &m_desktop;
+    WindowDesktop &m_desktop;
     std::unique_ptr<FactionChooser> m_chooser;
     BoardScaler *m_scaler = nullptr;
     std::array<PostWidget *, SlotCount> m_posts{};

@@ -5,9 +5,9 @@
 #include "app/about_box.h"
 #include "app/announcer.h"
 #include "app/faction_chooser.h"
+#include "app/window_desktop.h"
 #include "app/window_flag.h"
 #include "battle/battle.h"
-#include "battle/desktop.h"
 #include "board/display_mode.h"
 
 #include <QClipboard>

@@ -4,14 +4,14 @@
 // boxes and dialogs over the main window.
 #pragma once
 
-#include "battle/desktop.h"
+#include "app/window_desktop.h"
 
 #include <QPointer>
 #include <QWidget>
 
 namespace vantor {
 
-class SystemDesktop : public Desktop {
+class SystemDesktop : public WindowDesktop {
 public:
     // Boxes open over this window, and it is the window the taskbar flashes.
     void setMainWindow(QWidget *window) { m_window = window; }

@@ -1,16 +1,14 @@
 // What the battle and its window ask of the desktop they run on: the wall
-// clock, the notice sound, the taskbar's call for attention, and the boxes and
-// dialogs that ask or tell the player something. The program hands the real
-// desktop to both at construction; a test hands in its own, which sets the time
-// and answers and counts the boxes.
+// clock, the notice sound, the taskbar's call for attention, and the boxes that
+// ask or tell the player something. The program hands the real desktop to both
+// at construction; a test hands in its own, which sets the time and answers and
+// counts the boxes.
 #pragma once
 
 #include <QDateTime>
 #include <QString>
 
 #include <functional>
-
-class QDialog;
 
 namespace vantor {
 
@@ -40,9 +38,6 @@ public:
     // keyboard, the notice leaves it there.
     virtual void inform(const QString &title, const QString &text, const QString &details,
                         std::function<void()> closed) = 0;
-
-    // Shows a dialog modally and returns when it is hidden or closed.
-    virtual void runDialog(QDialog &dialog) = 0;
 };
 
 } // namespace vantor

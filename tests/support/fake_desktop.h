@@ -4,7 +4,7 @@
 // are handed to a function instead of waiting for a player.
 #pragma once
 
-#include "battle/desktop.h"
+#include "app/window_desktop.h"
 #include "support/fake_clock.h"
 
 #include <QList>
@@ -15,7 +15,7 @@
 
 namespace vantor::testing {
 
-class FakeDesktop : public Desktop, public FakeClock {
+class FakeDesktop : public WindowDesktop, public FakeClock {
 public:
     struct Question {
         QString title;
