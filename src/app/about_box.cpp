@@ -14,6 +14,19 @@ namespace vantor {
 
 namespace {
 
+// The box as it was designed, in twips.
+namespace designed {
+constexpr QSize Box(px(6600), px(2235));
+constexpr QRect Title = twipsRect(120, 120, 5085, 240);
+constexpr QRect Purpose = twipsRect(120, 360, 5085, 225);
+constexpr QRect Makers = twipsRect(120, 600, 5175, 255);
+// A sunken line three pixels high, centred on its designed height.
+constexpr QRect Separator(QPoint(px(120), px(960) - 1), QPoint(px(5280) - 1, px(960) + 1));
+constexpr QRect Disclaimer = twipsRect(120, 1080, 5175, 705);
+constexpr QRect Picture = twipsRect(5400, 240, 915, 1320);
+constexpr QRect OkButton = twipsRect(4560, 1800, 1905, 345);
+} // namespace designed
+
 QLabel *centred(QWidget *parent, const QString &text, QRect geometry)
 {
     auto *label = new QLabel(text, parent);
@@ -29,15 +42,15 @@ AboutBox::AboutBox(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
     setFont(gothicFont(9));
-    setFixedSize(px(6600), px(2235));
+    setFixedSize(designed::Box);
 
-    QLabel *title = centred(this, QStringLiteral("Vantor  Ver." VANTOR_VERSION), twipsRect(120, 120, 5085, 240));
+    QLabel *title = centred(this, QStringLiteral("Vantor  Ver." VANTOR_VERSION), designed::Title);
     title->setFont(gothicFont(9, true));
-    centred(this, QStringLiteral("合戦状況記録ツール"), twipsRect(120, 360, 5085, 225));
-    centred(this, QStringLiteral("Vantor 開発チーム"), twipsRect(120, 600, 5175, 255));
+    centred(this, QStringLiteral("合戦状況記録ツール"), designed::Purpose);
+    centred(this, QStringLiteral("Vantor 開発チーム"), designed::Makers);
 
     auto *separator = new QFrame(this);
-    separator->setGeometry(px(120), px(960) - 1, px(5280) - px(120), 3);
+    separator->setGeometry(designed::Separator);
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
 
@@ -45,15 +58,15 @@ AboutBox::AboutBox(QWidget *parent)
         QStringLiteral("注意事項...このプログラムの使用によって生じたいかなる問題についても、"
                        "作者は一切の責任を負いません。各自の責任においてご使用ください。"),
         this);
-    disclaimer->setGeometry(twipsRect(120, 1080, 5175, 705));
+    disclaimer->setGeometry(designed::Disclaimer);
     disclaimer->setWordWrap(true);
     disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_picture = new QLabel(this);
-    m_picture->setGeometry(twipsRect(5400, 240, 915, 1320));
+    m_picture->setGeometry(designed::Picture);
 
     auto *okButton = new QPushButton(QStringLiteral("OK"), this);
-    okButton->setGeometry(twipsRect(4560, 1800, 1905, 345));
+    okButton->setGeometry(designed::OkButton);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }

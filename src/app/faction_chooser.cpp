@@ -22,6 +22,23 @@ namespace vantor {
 
 namespace {
 
+// The chooser as it was designed, in twips; the controls inside a frame are
+// placed in it.
+namespace designed {
+constexpr QSize Chooser(px(7095), px(5265));
+constexpr QRect TitleCaption = twipsRect(2160, 240, 2775, 255);
+constexpr QRect WestFrame = twipsRect(240, 720, 3255, 3375);
+constexpr QRect EastFrame = twipsRect(3600, 720, 3255, 3375);
+constexpr QRect List = twipsRect(240, 240, 2775, 2760);
+constexpr QRect RestorationCheck = twipsRect(240, 3000, 1575, 255);
+constexpr QRect SchemeFrame = twipsRect(240, 4200, 3975, 975);
+constexpr QRect DefaultColoursOption = twipsRect(240, 240, 2535, 255);
+constexpr QRect BattleColoursOption = twipsRect(240, 600, 2415, 255);
+// The free corner between the colour frame, the East frame and ＯＫ.
+constexpr QRect OkNote = twipsRect(4320, 4110, 2535, 420);
+constexpr QRect OkButton = twipsRect(4680, 4560, 1815, 495);
+} // namespace designed
+
 class ChooserRows : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -77,20 +94,20 @@ FactionChooser::FactionChooser(QWidget *parent)
     setWindowTitle(QStringLiteral("勢力選択"));
     setFont(gothicFont(9));
     setBackground(this, QColor(NeutralGrey));
-    setFixedSize(px(7095), px(5265));
+    setFixedSize(designed::Chooser);
 
-    m_titleCaption = new QLabel(QStringLiteral("勢力選択"), this);
-    m_titleCaption->setObjectName(QStringLiteral("titleCaption"));
-    m_titleCaption->setGeometry(twipsRect(2160, 240, 2775, 255));
-    m_titleCaption->setAlignment(Qt::AlignCenter);
-    m_titleCaption->setFont(gothicFont(9, true));
+    auto *titleCaption = new QLabel(QStringLiteral("勢力選択"), this);
+    titleCaption->setObjectName(QStringLiteral("titleCaption"));
+    titleCaption->setGeometry(designed::TitleCaption);
+    titleCaption->setAlignment(Qt::AlignCenter);
+    titleCaption->setFont(gothicFont(9, true));
 
     m_westFrame = new CaptionFrame(QStringLiteral("西軍"), this);
     m_westFrame->setObjectName(QStringLiteral("westFrame"));
-    m_westFrame->setGeometry(twipsRect(240, 720, 3255, 3375));
+    m_westFrame->setGeometry(designed::WestFrame);
     m_eastFrame = new CaptionFrame(QStringLiteral("東軍"), this);
     m_eastFrame->setObjectName(QStringLiteral("eastFrame"));
-    m_eastFrame->setGeometry(twipsRect(3600, 720, 3255, 3375));
+    m_eastFrame->setGeometry(designed::EastFrame);
     QGroupBox *frames[2] = {m_westFrame, m_eastFrame};
     const QString listNames[2] = {QStringLiteral("westList"), QStringLiteral("eastList")};
     // The lists have no caption of their own to be read out.
@@ -99,7 +116,7 @@ FactionChooser::FactionChooser(QWidget *parent)
         QListWidget *list = m_lists[i] = new QListWidget(frames[i]);
         list->setObjectName(listNames[i]);
         list->setAccessibleName(spokenNames[i]);
-        list->setGeometry(twipsRect(240, 240, 2775, 2760));
+        list->setGeometry(designed::List);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setUniformItemSizes(true); // every entry is one line of the same font
         list->setItemDelegate(new ChooserRows(list));
@@ -114,31 +131,30 @@ FactionChooser::FactionChooser(QWidget *parent)
     }
     m_restorationCheck = new QCheckBox(QStringLiteral("御家復興勢力"), m_eastFrame);
     m_restorationCheck->setObjectName(QStringLiteral("restorationCheck"));
-    m_restorationCheck->setGeometry(twipsRect(240, 3000, 1575, 255));
+    m_restorationCheck->setGeometry(designed::RestorationCheck);
 
-    m_schemeFrame = new CaptionFrame(QStringLiteral("陣営色設定"), this);
-    m_schemeFrame->setObjectName(QStringLiteral("schemeFrame"));
-    m_schemeFrame->setGeometry(twipsRect(240, 4200, 3975, 975));
-    setBackground(m_schemeFrame, QColor(NeutralGrey));
-    m_schemeOptions[0] = new QRadioButton(QStringLiteral("デフォルトカラー"), m_schemeFrame);
+    auto *schemeFrame = new CaptionFrame(QStringLiteral("陣営色設定"), this);
+    schemeFrame->setObjectName(QStringLiteral("schemeFrame"));
+    schemeFrame->setGeometry(designed::SchemeFrame);
+    setBackground(schemeFrame, QColor(NeutralGrey));
+    m_schemeOptions[0] = new QRadioButton(QStringLiteral("デフォルトカラー"), schemeFrame);
     m_schemeOptions[0]->setObjectName(QStringLiteral("defaultColoursOption"));
-    m_schemeOptions[0]->setGeometry(twipsRect(240, 240, 2535, 255));
-    m_schemeOptions[1] = new QRadioButton(QStringLiteral("東西対抗大合戦カラー"), m_schemeFrame);
+    m_schemeOptions[0]->setGeometry(designed::DefaultColoursOption);
+    m_schemeOptions[1] = new QRadioButton(QStringLiteral("東西対抗大合戦カラー"), schemeFrame);
     m_schemeOptions[1]->setObjectName(QStringLiteral("battleColoursOption"));
-    m_schemeOptions[1]->setGeometry(twipsRect(240, 600, 2415, 255));
+    m_schemeOptions[1]->setGeometry(designed::BattleColoursOption);
     for (QRadioButton *option : m_schemeOptions)
         connect(option, &QRadioButton::clicked, this, &FactionChooser::onSchemePicked);
 
-    // The free corner between the colour frame, the East frame and ＯＫ; the
-    // lines are centred over ＯＫ.
+    // Its lines are centred over ＯＫ.
     m_okNote = new QLabel(this);
     m_okNote->setObjectName(QStringLiteral("okNote"));
-    m_okNote->setGeometry(twipsRect(4320, 4110, 2535, 420));
+    m_okNote->setGeometry(designed::OkNote);
     m_okNote->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
 
     m_okButton = new QPushButton(QStringLiteral("ＯＫ"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setGeometry(twipsRect(4680, 4560, 1815, 495));
+    m_okButton->setGeometry(designed::OkButton);
     // Return takes the choice from wherever the keys are; QDialog ignores it
     // while OK is greyed.
     m_okButton->setDefault(true);

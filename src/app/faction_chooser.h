@@ -48,12 +48,10 @@ private:
     QListWidget *m_lists[2]{}; // West, East
     QGroupBox *m_westFrame = nullptr;
     QGroupBox *m_eastFrame = nullptr;
-    QGroupBox *m_schemeFrame = nullptr;
     QCheckBox *m_restorationCheck = nullptr;
     QRadioButton *m_schemeOptions[2]{}; // default colours, the great battle's colours
     QPushButton *m_okButton = nullptr;
     QLabel *m_okNote = nullptr; // why OK is greyed, empty while it is not
-    QLabel *m_titleCaption = nullptr;
 };
 
 } // namespace vantor
