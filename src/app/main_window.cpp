@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,6 +31,20 @@
 #include <QTimer>
 
 namespace vantor {
+
+namespace {
+
+QString armyWord(Army army)
+{
+    return army == Army::West ? QStringLiteral("西軍") : QStringLiteral("東軍");
+}
+
+int armyIndex(Army army)
+{
+    return army == Army::West ? 0 : 1;
+}
+
+} // namespace
 
 MainWindow::MainWindow(Battle &battle, WindowDesktop &desktop, QWidget *parent)
     : QMainWindow(parent)
@@ -52,9 +67,17 @@ void MainWindow::buildBoardOnce()
     setBackground(board, QColor(NeutralGrey));
     board->resize(layout::BoardWithPlacements.size());
     m_scaler = new BoardScaler(host, board);
-    buildTopStrip(board);
+    m_stepButtons = new QButtonGroup(this);
+    m_stepButtons->setExclusive(false);
+    // Made in the order they are stacked and Tab goes through them.
+    buildScores(board);
+    buildClocks(board);
+    buildBalance(board);
     buildPosts(board);
-    buildBottomStrip(board);
+    buildOptions(board);
+    buildCommands(board);
+    buildForecast(board);
+    buildNotes(board);
     buildNextPlacements(board);
     host->setMinimumSize(m_scaler->sizeAt(SmallestBoardScale));
     connect(m_scaler, &BoardScaler::pixelSizeChanged, this, &MainWindow::drawTagPictures);
@@ -69,45 +92,39 @@ void MainWindow::buildBoardOnce()
     connectBattle();
 }
 
-void MainWindow::buildTopStrip(QWidget *board)
+// Either army's score: its step buttons over its box.
+void MainWindow::buildScores(QWidget *board)
 {
     for (const layout::StepButton &step : layout::StepButtons) {
         for (Army army : {Army::West, Army::East}) {
             auto *button = new ScoreStepButton(army, step.points, board);
             m_scaler->place(button, army == Army::West ? step.west : step.east);
-            const QString side = army == Army::West ? QStringLiteral("西軍") : QStringLiteral("東軍");
-            button->setToolTip(QStringLiteral("左クリックで%1の戦果に%2を足し、右クリックで%2を引きます").arg(side).arg(step.points));
-            button->setAccessibleName(QStringLiteral("%1の戦果 %2").arg(side).arg(step.points));
-            button->setEnabled(false);
+            m_stepButtons->addButton(button);
             connect(button, &ScoreStepButton::stepped, &m_battle, &Battle::stepScore);
-            m_stepButtons[(army == Army::West ? 0 : 3) + (&step - layout::StepButtons)] = button;
         }
     }
-    const auto scoreBox = [&](Army army, const QString &name, QRect designed) {
+    for (Army army : {Army::West, Army::East}) {
         auto *box = new BoardTextBox(board);
-        box->setObjectName(name);
-        box->setAccessibleName(army == Army::West ? QStringLiteral("西軍の戦果") : QStringLiteral("東軍の戦果"));
+        box->setObjectName(army == Army::West ? QStringLiteral("westScoreBox") : QStringLiteral("eastScoreBox"));
+        box->setAccessibleName(armyWord(army) + QStringLiteral("の戦果"));
         box->setEnabled(false);
-        m_scaler->place(box, designed);
+        m_scaler->place(box, army == Army::West ? layout::WestScoreBox : layout::EastScoreBox);
         connect(box, &BoardTextBox::edited, this, [this, army](const QString &text) { m_battle.editScore(army, text); });
-        return box;
-    };
-    m_westScoreBox = scoreBox(Army::West, QStringLiteral("westScoreBox"), layout::WestScoreBox);
-    m_eastScoreBox = scoreBox(Army::East, QStringLiteral("eastScoreBox"), layout::EastScoreBox);
+        m_scoreBoxes[armyIndex(army)] = box;
+    }
+}
 
-    const auto caption = [&](QWidget *parent, const QString &name, QRect designed) {
-        auto *label = new QLabel(parent);
-        label->setObjectName(name);
-        m_scaler->place(label, designed);
-        return label;
-    };
-    m_westFactionCaption = caption(board, QStringLiteral("westFactionCaption"), layout::WestFactionCaption);
-    m_eastFactionCaption = caption(board, QStringLiteral("eastFactionCaption"), layout::EastFactionCaption);
+// The faction captions, 現在の時刻 and 経過時間 between the two scores.
+void MainWindow::buildClocks(QWidget *board)
+{
+    m_factionCaptions[0] = caption(board, QStringLiteral("westFactionCaption"), layout::WestFactionCaption);
+    m_factionCaptions[1] = caption(board, QStringLiteral("eastFactionCaption"), layout::EastFactionCaption);
 
     auto *clockFrame = new QGroupBox(QStringLiteral("現在の時刻"), board);
     clockFrame->setObjectName(QStringLiteral("clockFrame"));
     m_scaler->place(clockFrame, layout::ClockFrame);
     m_clockCaption = caption(clockFrame, QStringLiteral("clockCaption"), layout::ClockCaption);
+
     auto *elapsedFrame = new QGroupBox(QStringLiteral("経過時間"), board);
     elapsedFrame->setObjectName(QStringLiteral("elapsedFrame"));
     m_scaler->place(elapsedFrame, layout::ElapsedFrame);
@@ -116,16 +133,28 @@ void MainWindow::buildTopStrip(QWidget *board)
     m_elapsedBox->setAccessibleName(QStringLiteral("経過時間"));
     m_scaler->place(m_elapsedBox, layout::ElapsedBox);
     connect(m_elapsedBox, &BoardTextBox::edited, &m_battle, &Battle::editElapsedText);
+}
 
-    m_westRateCaption = caption(board, QStringLiteral("westRateCaption"), layout::WestRateCaption);
-    m_eastRateCaption = caption(board, QStringLiteral("eastRateCaption"), layout::EastRateCaption);
-    for (QLabel *rate : {m_westRateCaption, m_eastRateCaption}) {
-        const QString side = rate == m_westRateCaption ? QStringLiteral("西軍") : QStringLiteral("東軍");
+// The armies' gains per minute at either end of the bar that weighs them.
+void MainWindow::buildBalance(QWidget *board)
+{
+    m_rateCaptions[0] = caption(board, QStringLiteral("westRateCaption"), layout::WestRateCaption);
+    m_rateCaptions[1] = caption(board, QStringLiteral("eastRateCaption"), layout::EastRateCaption);
+    for (Army army : {Army::West, Army::East}) {
+        QLabel *rate = m_rateCaptions[armyIndex(army)];
         rate->setAlignment(Qt::AlignCenter);
-        rate->setToolTip(side + QStringLiteral("が毎分得る戦果"));
+        rate->setToolTip(armyWord(army) + QStringLiteral("が毎分得る戦果"));
     }
     m_balanceBar = new BalanceBar(board);
     m_scaler->place(m_balanceBar, layout::BalanceBar);
+}
+
+QLabel *MainWindow::caption(QWidget *parent, const QString &name, QRect designed)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    m_scaler->place(label, designed);
+    return label;
 }
 
 void MainWindow::buildPosts(QWidget *board)
@@ -145,9 +174,9 @@ void MainWindow::buildPosts(QWidget *board)
     makeTabStop(0);
 }
 
-void MainWindow::buildBottomStrip(QWidget *board)
+void MainWindow::buildOptions(QWidget *board)
 {
-    const auto check = [&](const QString &caption, const QString &name, QRect designed, void (Battle::*set)(bool)) {
+    const auto option = [&](const QString &caption, const QString &name, QRect designed, void (Battle::*set)(bool)) {
         auto *box = new QCheckBox(caption, board);
         box->setObjectName(name);
         // A caption's font may run wider than the design's: the box grows to hold it.
@@ -156,13 +185,16 @@ void MainWindow::buildBottomStrip(QWidget *board)
         connect(box, &QCheckBox::toggled, &m_battle, set);
         return box;
     };
-    m_autoPlaceCheck = check(QStringLiteral("主将配置時刻がきたら自動で健在に変更"), QStringLiteral("autoPlaceCheck"),
-                             layout::AutoPlaceCheck, &Battle::setAutoPlace);
-    m_noticeBoxCheck = check(QStringLiteral("MsgBoxでお知らせ"), QStringLiteral("noticeBoxCheck"),
-                             layout::NoticeBoxCheck, &Battle::setNoticeBox);
-    m_battleResultsCheck = check(QStringLiteral("戦果表示"), QStringLiteral("battleResultsCheck"),
-                                 layout::BattleResultsCheck, &Battle::setBattleResults);
+    m_autoPlaceCheck = option(QStringLiteral("主将配置時刻がきたら自動で健在に変更"), QStringLiteral("autoPlaceCheck"),
+                              layout::AutoPlaceCheck, &Battle::setAutoPlace);
+    m_noticeBoxCheck = option(QStringLiteral("MsgBoxでお知らせ"), QStringLiteral("noticeBoxCheck"),
+                              layout::NoticeBoxCheck, &Battle::setNoticeBox);
+    m_battleResultsCheck = option(QStringLiteral("戦果表示"), QStringLiteral("battleResultsCheck"),
+                                  layout::BattleResultsCheck, &Battle::setBattleResults);
+}
 
+void MainWindow::buildCommands(QWidget *board)
+{
     const auto command = [&](const QString &caption, const QString &name, QRect designed, auto run) {
         auto *button = new QPushButton(caption, board);
         button->setObjectName(name);
@@ -178,19 +210,24 @@ void MainWindow::buildBottomStrip(QWidget *board)
             [this] { switchDisplay(); });
     command(QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ書出"), QStringLiteral("copyReportButton"), layout::CopyReportButton,
             [this] { copyReport(); });
+}
 
+void MainWindow::buildForecast(QWidget *board)
+{
     m_forecast = new ForecastPanel(board);
     m_scaler->place(m_forecast, layout::ForecastFrame);
     m_scaler->place(m_forecast->caption(), layout::ForecastCaption);
     m_scaler->place(m_forecast->outlook(), layout::ForecastOutlook);
+}
 
-    // Notes that a command without a visible effect of its own was done, one at
-    // a time in the gap above the buttons.
+// Notes that a command without a visible effect of its own was done, one at a
+// time in the gap above the buttons, over the forecast's words.
+void MainWindow::buildNotes(QWidget *board)
+{
     const auto note = [&](const QString &text, const QString &name, QRect designed) {
-        auto *label = new QLabel(text, board);
-        label->setObjectName(name);
+        QLabel *label = caption(board, name, designed);
+        label->setText(text);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_scaler->place(label, designed);
         label->hide();
         return label;
     };
@@ -275,10 +312,9 @@ void MainWindow::buildMenus()
         for (const Award &a : army == Army::West ? westAwards() : eastAwards())
             action(menu, QString::fromUtf16(a.caption), QString(),
                    [this, army, points = a.points] { m_battle.award(army, points); });
-        return menu;
     };
-    m_westAwardMenu = awardMenu(Army::West, QStringLiteral("西軍戦果加算(&A)"), QStringLiteral("westAwardMenu"));
-    m_eastAwardMenu = awardMenu(Army::East, QStringLiteral("東軍戦果加算(&B)"), QStringLiteral("eastAwardMenu"));
+    awardMenu(Army::West, QStringLiteral("西軍戦果加算(&A)"), QStringLiteral("westAwardMenu"));
+    awardMenu(Army::East, QStringLiteral("東軍戦果加算(&B)"), QStringLiteral("eastAwardMenu"));
 
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     action(helpMenu, QStringLiteral("バージョン情報(&A)"), QStringLiteral("aboutAction"), [this] { showAbout(); });
@@ -339,8 +375,8 @@ void MainWindow::connectBattle()
 void MainWindow::showFactions()
 {
     setWindowTitle(m_battle.title());
-    m_westFactionCaption->setText(m_battle.factionCaption(Army::West));
-    m_eastFactionCaption->setText(m_battle.factionCaption(Army::East));
+    for (Army army : {Army::West, Army::East})
+        m_factionCaptions[armyIndex(army)]->setText(m_battle.factionCaption(army));
     drawTagPictures();
 }
 
@@ -371,17 +407,18 @@ void MainWindow::showElapsed()
 
 void MainWindow::showScores()
 {
-    m_westScoreBox->display(m_battle.score(Army::West));
-    m_eastScoreBox->display(m_battle.score(Army::East));
+    for (Army army : {Army::West, Army::East})
+        m_scoreBoxes[armyIndex(army)]->display(m_battle.score(army));
 }
 
 void MainWindow::showBalance()
 {
     const Rates rates = m_battle.rates();
-    m_westRateCaption->setText(QString::number(rates.west));
-    m_eastRateCaption->setText(QString::number(rates.east));
-    m_westRateCaption->setAccessibleName(QStringLiteral("西軍の毎分の戦果 ") + m_westRateCaption->text());
-    m_eastRateCaption->setAccessibleName(QStringLiteral("東軍の毎分の戦果 ") + m_eastRateCaption->text());
+    for (Army army : {Army::West, Army::East}) {
+        QLabel *caption = m_rateCaptions[armyIndex(army)];
+        caption->setText(QString::number(army == Army::West ? rates.west : rates.east));
+        caption->setAccessibleName(armyWord(army) + QStringLiteral("の毎分の戦果 ") + caption->text());
+    }
     m_balanceBar->display(m_battle.balance(), rates);
 }
 
@@ -398,7 +435,7 @@ void MainWindow::showOptions()
     m_noticeBoxCheck->setChecked(options.noticeBox);
     m_noticeBoxCheck->setEnabled(options.noticeBoxEnabled);
     m_battleResultsCheck->setChecked(options.battleResults);
-    for (QPushButton *button : m_stepButtons)
+    for (QAbstractButton *button : m_stepButtons->buttons())
         button->setEnabled(options.battleResults);
     for (QAction *lead : m_warningLeadMenu->actions())
         lead->setChecked(lead->data().toInt() == options.warningLead);

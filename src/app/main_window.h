@@ -13,11 +13,10 @@
 #include <memory>
 
 class QAction;
+class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QMenu;
-class QPushButton;
 class QTimer;
 
 namespace vantor {
@@ -51,10 +50,16 @@ protected:
 private:
     // Building the board (main_window.cpp)
     void buildBoardOnce();
-    void buildTopStrip(QWidget *board);
+    void buildScores(QWidget *board);
+    void buildClocks(QWidget *board);
+    void buildBalance(QWidget *board);
     void buildPosts(QWidget *board);
-    void buildBottomStrip(QWidget *board);
+    void buildOptions(QWidget *board);
+    void buildCommands(QWidget *board);
+    void buildForecast(QWidget *board);
+    void buildNotes(QWidget *board);
     void buildNextPlacements(QWidget *board);
+    QLabel *caption(QWidget *parent, const QString &name, QRect designed);
     void buildMenus();
     void buildWarningLeadMenu(QMenu *editMenu);
     void openAtFittingSize();
@@ -99,16 +104,14 @@ private:
     BoardScaler *m_scaler = nullptr;
     std::array<PostWidget *, SlotCount> m_posts{};
     std::array<QPixmap, 6> m_tagPictures; // the two emblems, then the four status icons
-    QLabel *m_westFactionCaption = nullptr;
-    QLabel *m_eastFactionCaption = nullptr;
+    // West, then East
+    std::array<QLabel *, 2> m_factionCaptions{};
+    std::array<BoardTextBox *, 2> m_scoreBoxes{};
+    std::array<QLabel *, 2> m_rateCaptions{};
+    QButtonGroup *m_stepButtons = nullptr; // greyed out together without 戦果表示
     QLabel *m_clockCaption = nullptr;
     BoardTextBox *m_elapsedBox = nullptr;
-    BoardTextBox *m_westScoreBox = nullptr;
-    BoardTextBox *m_eastScoreBox = nullptr;
-    QLabel *m_westRateCaption = nullptr;
-    QLabel *m_eastRateCaption = nullptr;
     BalanceBar *m_balanceBar = nullptr;
-    std::array<QPushButton *, 6> m_stepButtons{};
     QCheckBox *m_autoPlaceCheck = nullptr;
     QCheckBox *m_noticeBoxCheck = nullptr;
     QCheckBox *m_battleResultsCheck = nullptr;
@@ -123,8 +126,6 @@ private:
     QLabel *m_resetNote = nullptr;
     QTimer *m_noteWait = nullptr; // hides the note shown
     QAction *m_undoAction = nullptr;
-    QMenu *m_westAwardMenu = nullptr;
-    QMenu *m_eastAwardMenu = nullptr;
     Announcer *m_announcer = nullptr;
     bool m_noticeOpen = false;
     bool m_exitConfirmed = false;

@@ -10,6 +10,11 @@ ScoreStepButton::ScoreStepButton(Army army, int points, QWidget *parent)
     , m_points(points)
 {
     setObjectName(QStringLiteral("%1Step%2").arg(army == Army::West ? QStringLiteral("west") : QStringLiteral("east")).arg(points));
+    const QString side = army == Army::West ? QStringLiteral("西軍") : QStringLiteral("東軍");
+    setToolTip(QStringLiteral("左クリックで%1の戦果に%2を足し、右クリックで%2を引きます").arg(side).arg(points));
+    setAccessibleName(QStringLiteral("%1の戦果 %2").arg(side).arg(points));
+    // Greyed out until the battle keeps its results.
+    setEnabled(false);
     // A key would step the score unseen: the buttons are the mouse's.
     setFocusPolicy(Qt::NoFocus);
     // A click without the mouse, the Press of an accessibility tool, adds as

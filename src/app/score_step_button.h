@@ -14,9 +14,6 @@ class ScoreStepButton : public QPushButton {
 public:
     ScoreStepButton(Army army, int points, QWidget *parent = nullptr);
 
-    Army army() const { return m_army; }
-    int points() const { return m_points; }
-
 signals:
     void stepped(Army army, int points, StepDirection direction);
 
