@@ -23,7 +23,7 @@ constexpr int Batches = 101;
 // press that steps back.
 void pressNext(Battle &battle, int i)
 {
-    battle.pressPost(i % SlotCount, (i / SlotCount) % 4 == 3 ? Qt::RightButton : Qt::LeftButton);
+    battle.stepPost(i % SlotCount, (i / SlotCount) % 4 == 3 ? PostStep::Back : PostStep::Forward);
 }
 
 void armEveryPost(WindowHarness &h)
@@ -32,8 +32,8 @@ void armEveryPost(WindowHarness &h)
     h.battle->reset();
     h.battle->setBattleResults(true);
     for (int s = 0; s < SlotCount; ++s) {
-        h.battle->pressPost(s, Qt::LeftButton);
-        h.battle->pressPost(s, Qt::LeftButton);
+        h.battle->stepPost(s, PostStep::Forward);
+        h.battle->stepPost(s, PostStep::Forward);
     }
     QCoreApplication::sendPostedEvents();
 }
@@ -66,11 +66,11 @@ int main(int argc, char *argv[])
         pressNext(battle, i);
         QCoreApplication::sendPostedEvents();
     };
-    report("pressPost, 戦果表示 off", perCall([&](int i) { pressNext(battle, i); }, Batches, 180));
-    report("pressPost and its repaint, 戦果表示 off", perCall(pressAndPaint, Batches, 180));
+    report("stepPost, 戦果表示 off", perCall([&](int i) { pressNext(battle, i); }, Batches, 180));
+    report("stepPost and its repaint, 戦果表示 off", perCall(pressAndPaint, Batches, 180));
     battle.setBattleResults(true);
-    report("pressPost, 戦果表示 on", perCall([&](int i) { pressNext(battle, i); }, Batches, 180));
-    report("pressPost and its repaint, 戦果表示 on", perCall(pressAndPaint, Batches, 180));
+    report("stepPost, 戦果表示 on", perCall([&](int i) { pressNext(battle, i); }, Batches, 180));
+    report("stepPost and its repaint, 戦果表示 on", perCall(pressAndPaint, Batches, 180));
 
     armEveryPost(h);
     report("tick, 18 posts armed, same minute", perCall([&](int) { battle.tick(); }, Batches, 100));

@@ -163,7 +163,7 @@ void MainWindow::buildPosts(QWidget *board)
         auto *post = new PostWidget(s, board);
         m_scaler->place(post, layout::postFrame(s));
         connect(m_scaler, &BoardScaler::scaleChanged, post, &PostWidget::setScale);
-        connect(post, &PostWidget::pressed, &m_battle, &Battle::pressPost);
+        connect(post, &PostWidget::stepped, &m_battle, &Battle::stepPost);
         connect(post, &PostWidget::doubleClicked, &m_battle, &Battle::doubleClickPost);
         connect(post, &PostWidget::timeEdited, &m_battle, &Battle::editTimeText);
         connect(post, &PostWidget::focusMoved, this, &MainWindow::focusPostBeside);

@@ -56,6 +56,21 @@ QAccessibleInterface *postAccessible(const QString &className, QObject *object)
     return nullptr;
 }
 
+// Posts answer the left, right and middle buttons only.
+std::optional<PostStep> stepOfButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return PostStep::Forward;
+    case Qt::RightButton:
+        return PostStep::Back;
+    case Qt::MiddleButton:
+        return PostStep::ForwardWithoutPoints;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 PostWidget::PostWidget(int slot, QWidget *parent)
@@ -251,13 +266,13 @@ void PostWidget::mousePressEvent(QMouseEvent *event)
     // Qt leaves it with a post that had it.
     if (hasFocus())
         parentWidget()->setFocus(Qt::MouseFocusReason);
-    emit pressed(m_slot, event->button());
+    if (const std::optional<PostStep> step = stepOfButton(event->button()))
+        emit stepped(m_slot, *step);
 }
 
 void PostWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // Posts answer the left, right and middle buttons only.
-    if (!(event->button() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)))
+    if (!stepOfButton(event->button()))
         return;
     // The second step of a double click on the status word always steps forward.
     const bool onStatus = m_statusCaption->isVisible()
@@ -277,7 +292,7 @@ bool PostWidget::event(QEvent *event)
 void PostWidget::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const auto step = [&](Qt::MouseButton button) { emit pressed(m_slot, button); };
+    const auto step = [&](PostStep step) { emit stepped(m_slot, step); };
     switch (event->key()) {
     case Qt::Key_Left:
         emit focusMoved(m_slot, -1, 0);
@@ -293,20 +308,20 @@ void PostWidget::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Space:
         if (modifiers == Qt::NoModifier)
-            return step(Qt::LeftButton);
+            return step(PostStep::Forward);
         if (modifiers == Qt::ShiftModifier)
-            return step(Qt::RightButton);
+            return step(PostStep::Back);
         if (modifiers == Qt::ControlModifier)
-            return step(Qt::MiddleButton);
+            return step(PostStep::ForwardWithoutPoints);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (modifiers == Qt::NoModifier)
-            return step(Qt::LeftButton);
+            return step(PostStep::Forward);
         break;
     case Qt::Key_Backspace:
         if (modifiers == Qt::NoModifier)
-            return step(Qt::RightButton);
+            return step(PostStep::Back);
         break;
     case Qt::Key_F2:
         return editTime(nullptr);

@@ -3,11 +3,12 @@
 // name the time left before a general is due, standing out once the warning
 // ahead of it has come or the time itself. It draws the
 // post as the battle hands it out and reports what the player does on it: a
-// press or double click anywhere on the post (the time box excepted, which is
-// the player's to type in), the text typed into the time box, and the keys that
-// play the post: Space or Enter as a left click, Shift+Space or Backspace as a
-// right click, Ctrl+Space as a middle click, F2 or a digit into the time box,
-// and the arrow keys to the post beside it.
+// step by a press anywhere on the post (the time box excepted, which is the
+// player's to type in) or by the keys, a double click, the text typed into the
+// time box, and the arrow keys to the post beside it. The left button, Space
+// or Enter step forward; the right button, Shift+Space or Backspace step back;
+// the middle button or Ctrl+Space step forward without points; F2 or a digit
+// goes into the time box.
 #pragma once
 
 #include "battle/board_views.h"
@@ -37,8 +38,8 @@ public:
     QSize tagPictureSize() const;
 
 signals:
-    void pressed(int slot, Qt::MouseButton button);
-    void doubleClicked(int slot, bool onStatusCaption);
+    void stepped(int slot, PostStep step);
+    void doubleClicked(int slot, bool onStatusWord);
     void timeEdited(int slot, const QString &text);
     // An arrow key: the post `columns` across and `rows` down wants the focus.
     void focusMoved(int slot, int columns, int rows);

@@ -56,8 +56,11 @@ public:
     // The player's actions.
     void build(const FactionChoice &choice); // start-up and 勢力選択, once the chooser is answered
     void reset();                            // 初期化
-    void pressPost(int slot, Qt::MouseButton button);
-    void doubleClickPost(int slot, bool onStatusCaption);
+    void stepPost(int slot, PostStep step);
+    // The step before a double click has been taken already; the double click
+    // repeats the last step on any post, or steps forward without points on the
+    // status word.
+    void doubleClickPost(int slot, bool onStatusWord);
     void editTimeText(int slot, const QString &text);
     void editElapsedText(const QString &text);
     void editScore(Army army, const QString &text);
@@ -195,11 +198,11 @@ private:
     DueCue dueCue(int slot) const;
 
     // Posts (battle_posts.cpp)
-    void changePost(int slot, bool fromTimer, Qt::MouseButton button);
+    void changePost(int slot, bool fromTimer, PostStep step);
     bool postShown(int slot) const;
     void restoreSchedule(int slot, const QDateTime &now);
     void freshSchedule(int slot, const QDateTime &now);
-    void creditPoints(int slot, PostStatus status, Qt::MouseButton button);
+    void creditPoints(int slot, PostStatus status, PostStep step);
     void updateRates();
     void updateCountdown(int slot, const QDateTime &now);
     void queueNotice(int slot, const QString &dueTime);
@@ -250,6 +253,7 @@ private:
     std::deque<PastBoard> m_history; // oldest first
     unsigned m_changed = 0;
     std::array<bool, SlotCount> m_changedPosts{};
+    PostStep m_lastStep = PostStep::ForwardWithoutPoints; // of the player, on any post
 };
 
 } // namespace vantor

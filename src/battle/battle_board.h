@@ -13,7 +13,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <QtCore/qnamespace.h>
 #include <array>
 #include <optional>
 
@@ -91,7 +90,6 @@ struct BattleBoard {
     int elapsedMinutes = 0;
     QDateTime lastTick; // the wall clock when the elapsed time last advanced
     bool elapsedValid = false;
-    Qt::MouseButton lastMouseButton = Qt::NoButton;
     int westRate = 0;
     int eastRate = 0;
     std::array<ScoreBox, 2> scores; // West, East

@@ -99,7 +99,7 @@ void Battle::placeDuePosts(const QDateTime &now)
         post.placeArmed = false;
         // The taskbar entry starts flashing as the notice comes up.
         m_desktop.callForAttention();
-        changePost(s, true, Qt::NoButton);
+        changePost(s, true, PostStep::ForwardWithoutPoints);
         if (m_board.noticeBox)
             queueNotice(s, dueTime);
         mark(s);

@@ -13,26 +13,23 @@
 
 namespace vantor {
 
-void Battle::pressPost(int slot, Qt::MouseButton button)
-{
-    // Posts answer the left (1), right (2) and middle (4) buttons only.
-    if (!(button & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) || !postShown(slot))
-        return;
-    Batch batch(*this);
-    PlayerChange change(*this);
-    changePost(slot, false, button);
-    m_board.lastMouseButton = button;
-}
-
-void Battle::doubleClickPost(int slot, bool onStatusCaption)
+void Battle::stepPost(int slot, PostStep step)
 {
     if (!postShown(slot))
         return;
     Batch batch(*this);
     PlayerChange change(*this);
-    // The press before it has stepped once already; the second step takes the
-    // button of the last press anywhere, or none on the status word.
-    changePost(slot, false, onStatusCaption ? Qt::NoButton : m_board.lastMouseButton);
+    changePost(slot, false, step);
+    m_lastStep = step;
+}
+
+void Battle::doubleClickPost(int slot, bool onStatusWord)
+{
+    if (!postShown(slot))
+        return;
+    Batch batch(*this);
+    PlayerChange change(*this);
+    changePost(slot, false, onStatusWord ? PostStep::ForwardWithoutPoints : m_lastStep);
 }
 
 void Battle::editTimeText(int slot, const QString &text)
@@ -43,13 +40,13 @@ void Battle::editTimeText(int slot, const QString &text)
     touchPost(slot); // the box shows what the board kept, even where that is the text it had
 }
 
-void Battle::changePost(int s, bool fromTimer, Qt::MouseButton button)
+void Battle::changePost(int s, bool fromTimer, PostStep step)
 {
     PostState &post = m_board.posts[s];
     const QDateTime now = this->now();
     int stepped = post.status;
     if (m_board.userInputArmed)
-        stepped = steppedStatus(stepped, button);
+        stepped = steppedStatus(stepped, step);
     m_board.userInputArmed = false; // the time-box writes below are not the player's
     post.status = PostStatus(wrappedStatus(stepped));
     const PostLook look = postLook(s, post.status, m_board.choice.Colours);
@@ -58,7 +55,7 @@ void Battle::changePost(int s, bool fromTimer, Qt::MouseButton button)
 
     switch (look.kind) {
     case StatusKind::Present:
-        if (!fromTimer && button != Qt::RightButton)
+        if (!fromTimer && step != PostStep::Back)
             post.savedSchedule = SavedSchedule{post.timeText, post.placeAt, post.placeArmed};
         [[fallthrough]];
     case StatusKind::Fighting:
@@ -67,7 +64,7 @@ void Battle::changePost(int s, bool fromTimer, Qt::MouseButton button)
         post.placeArmed = false;
         break;
     case StatusKind::Awaiting:
-        if (post.savedSchedule && button == Qt::RightButton)
+        if (post.savedSchedule && step == PostStep::Back)
             restoreSchedule(s, now);
         else
             freshSchedule(s, now);
@@ -75,7 +72,7 @@ void Battle::changePost(int s, bool fromTimer, Qt::MouseButton button)
     }
 
     if (look.kind != StatusKind::Present)
-        creditPoints(s, post.status, button);
+        creditPoints(s, post.status, step);
 
     updateRates();
     // Each floor write is an edit of the box: it unsettles the scores.
@@ -129,11 +126,11 @@ void Battle::updateCountdown(int slot, const QDateTime &now)
     touchPost(slot);
 }
 
-void Battle::creditPoints(int slot, PostStatus status, Qt::MouseButton button)
+void Battle::creditPoints(int slot, PostStatus status, PostStep step)
 {
     if (!m_board.battleResults)
         return;
-    if (const auto change = mainGeneralScoreChange(slot, status, button))
+    if (const auto change = mainGeneralScoreChange(slot, status, step))
         writeScore(change->army, awardedScore(m_board.score(change->army).text, change->points), Write::Quiet);
 }
 

@@ -70,9 +70,9 @@ bool isTaken(int status)
     return status == RivalAwaiting || status == RivalPresent || status == RivalFighting;
 }
 
-int steppedStatus(int status, int button)
+int steppedStatus(int status, PostStep step)
 {
-    return button == RightButton ? status - 1 : status + 1;
+    return step == PostStep::Back ? status - 1 : status + 1;
 }
 
 int wrappedStatus(int status)
@@ -112,13 +112,13 @@ int mainGeneralPoints(int slot)
     return lineValues[int(postLine(slot))].points;
 }
 
-std::optional<ScoreChange> mainGeneralScoreChange(int slot, int status, int button)
+std::optional<ScoreChange> mainGeneralScoreChange(int slot, int status, PostStep step)
 {
     const StatusKind kind = statusKind(status);
     int sign = 0;
-    if (kind == StatusKind::Awaiting && button == 1)
+    if (kind == StatusKind::Awaiting && step == PostStep::Forward)
         sign = 1;
-    else if (kind == StatusKind::Fighting && button == RightButton)
+    else if (kind == StatusKind::Fighting && step == PostStep::Back)
         sign = -1;
     if (sign == 0)
         return std::nullopt;

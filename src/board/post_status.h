@@ -25,7 +25,12 @@ enum PostStatus : int {
 enum class StatusKind { Present, Fighting, Awaiting };
 enum class PostLine { RearGuard, Middle, Vanguard };
 
-inline constexpr int RightButton = 2;
+// What the player does to a post. Forward is a left click: a main general who
+// falls by it credits the army that felled him. Back is a right click: it takes
+// those points back and brings back the schedule a post kept across Present.
+// ForwardWithoutPoints is a middle click, and the clock's own step when it
+// places a general.
+enum class PostStep { Forward, Back, ForwardWithoutPoints };
 
 Army armyOfSlot(int slot);
 Army opposing(Army army);
@@ -38,8 +43,8 @@ Army holdingArmy(int slot, int status);
 StatusKind statusKind(int status);
 bool isTaken(int status); // the opposing army holds the post: 2, 3 and 4
 
-// One step of the ring: the right button steps back, every other code forward.
-int steppedStatus(int status, int button);
+// One step of the ring.
+int steppedStatus(int status, PostStep step);
 // Brings a stepped status back into 0..5.
 int wrappedStatus(int status);
 
@@ -47,13 +52,13 @@ PostLine postLine(int slot);
 int postWeight(int slot);        // 4, 2, 1 by line: the gain per minute a taken post is worth
 int mainGeneralPoints(int slot); // 400, 300, 200 by line: the award for a fallen main general
 
-// Battle-result points a step moves: a left click that fells a main general
-// credits the army that felled it with the post's points; a right click that
+// Battle-result points a step moves: a step forward that fells a main general
+// credits the army that felled it with the post's points; a step back that
 // takes the fall back into the fight debits them again. Other steps move none.
 struct ScoreChange {
     Army army;
     int points; // negative for a debit
 };
-std::optional<ScoreChange> mainGeneralScoreChange(int slot, int status, int button);
+std::optional<ScoreChange> mainGeneralScoreChange(int slot, int status, PostStep step);
 
 } // namespace vantor

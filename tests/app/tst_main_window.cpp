@@ -86,6 +86,8 @@ private slots:
         QTest::newRow("right double on the frame") << "" << Qt::RightButton << true << 4;
         QTest::newRow("right double on the status word") << "statusCaption" << Qt::RightButton << true << 0;
         QTest::newRow("a greyed-out time box is no part of the post") << "timeBox" << Qt::LeftButton << false << 0;
+        QTest::newRow("the back button steps nothing") << "" << Qt::BackButton << false << 0;
+        QTest::newRow("nor twice") << "mainName" << Qt::BackButton << true << 0;
     }
     void pressesOnAPostReachTheBattle()
     {
@@ -183,7 +185,7 @@ private slots:
     {
         WindowHarness h(11, 0);
         showWindow(h);
-        h.battle->pressPost(4, Qt::RightButton);
+        h.battle->stepPost(4, PostStep::Back);
         auto *box = h.post(4)->findChild<BoardTextBox *>(QStringLiteral("timeBox"));
         QVERIFY(box->font().bold());
         QCOMPARE(box->toolTip(), QStringLiteral("01:00後に配置"));
@@ -345,7 +347,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), h.battle->report());
         QVERIFY(copied->isVisible()); // the player sees it was done
 
-        h.battle->pressPost(0, Qt::LeftButton);
+        h.battle->stepPost(0, PostStep::Forward);
         h.desktop.answers = {false};
         QTest::keyClick(elapsed, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(h.desktop.asked.size(), 1);
@@ -365,7 +367,7 @@ private slots:
         auto *undo = h.find<QAction>(QStringLiteral("undoAction"));
         QCOMPARE(undo->text(), QStringLiteral("元に戻す\tAlt+Backspace"));
         QVERIFY(!undo->isEnabled());
-        h.battle->pressPost(4, Qt::LeftButton);
+        h.battle->stepPost(4, PostStep::Forward);
         QVERIFY(undo->isEnabled());
 
         auto *resetNote = h.find<QLabel>(QStringLiteral("resetNote"));
@@ -436,7 +438,7 @@ private slots:
     void aPostShowsItsArmyColourWithReadableText()
     {
         WindowHarness h;
-        h.battle->pressPost(4, Qt::LeftButton); // West fighting: strong blue
+        h.battle->stepPost(4, PostStep::Forward); // West fighting: strong blue
         const QPalette colours = h.post(4)->palette();
         QCOMPARE(colours.color(QPalette::Window), QColor(0x0000FF));
         QCOMPARE(colours.color(QPalette::WindowText), readableTextColour(QColor(0x0000FF)));
@@ -460,8 +462,8 @@ private slots:
     void noticesComeOneAtATimeWhileTheBoardGoesOn()
     {
         WindowHarness h(11, 0, Quick);
-        h.battle->pressPost(4, Qt::RightButton);
-        h.battle->pressPost(7, Qt::RightButton);
+        h.battle->stepPost(4, PostStep::Back);
+        h.battle->stepPost(7, PostStep::Back);
         h.desktop.set(12, 0);
         QTRY_COMPARE(int(h.battle->board().posts[7].status), int(OwnPresent));
         QCOMPARE(h.desktop.notices.size(), 1); // the second waits for the first
@@ -488,7 +490,7 @@ private slots:
         window.chooseAndBuild();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        battle.pressPost(4, Qt::RightButton);
+        battle.stepPost(4, PostStep::Back);
         desktop.time.setTime(QTime(12, 0));
         QMessageBox *notice = nullptr;
         QTRY_VERIFY((notice = window.findChild<QMessageBox *>()) && notice->isVisible());
@@ -558,8 +560,8 @@ private slots:
             game.show();
             QVERIFY(QTest::qWaitForWindowActive(&game));
         }
-        battle.pressPost(4, Qt::RightButton);
-        battle.pressPost(7, Qt::RightButton);
+        battle.stepPost(4, PostStep::Back);
+        battle.stepPost(7, PostStep::Back);
         desktop.time.setTime(QTime(12, 0));
         QMessageBox *notice = nullptr;
         QTRY_VERIFY((notice = window.findChild<QMessageBox *>()) && notice->isVisible());
@@ -583,9 +585,9 @@ private slots:
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->item(0)->text(), QStringLiteral("配置予定はありません"));
 
-        h.battle->pressPost(4, Qt::RightButton);
+        h.battle->stepPost(4, PostStep::Back);
         h.desktop.set(11, 30);
-        h.battle->pressPost(13, Qt::RightButton);
+        h.battle->stepPost(13, PostStep::Back);
         h.desktop.set(11, 57);
         h.battle->tick();
         QCOMPARE(list->count(), 2);
@@ -611,7 +613,7 @@ private slots:
         WindowHarness h(11, 0);
         auto *timeLeft = h.post(4)->findChild<QLabel *>(QStringLiteral("timeLeftCaption"));
         QVERIFY(timeLeft->isHidden());
-        h.battle->pressPost(4, Qt::RightButton);
+        h.battle->stepPost(4, PostStep::Back);
         QVERIFY(!timeLeft->isHidden());
         QCOMPARE(timeLeft->text(), QStringLiteral("01:00後"));
         const QColor post = h.post(4)->palette().color(QPalette::Window);

@@ -167,7 +167,7 @@ private slots:
         WindowHarness h(11, 0);
         showBoard(h);
         for (int slot : {4, 13, 0, 8, 10, 16, 2}) {
-            h.battle->pressPost(slot, Qt::RightButton);
+            h.battle->stepPost(slot, PostStep::Back);
             h.desktop.advanceMinutes(3);
         }
         editAction(h, QStringLiteral("miniWindowAction"))->trigger();
@@ -296,9 +296,9 @@ private slots:
     {
         WindowHarness h(11, 0);
         showBoard(h);
-        h.battle->pressPost(4, Qt::RightButton);
+        h.battle->stepPost(4, PostStep::Back);
         h.desktop.set(11, 30);
-        h.battle->pressPost(13, Qt::RightButton);
+        h.battle->stepPost(13, PostStep::Back);
         editAction(h, QStringLiteral("miniWindowAction"))->trigger();
         MiniWindow *mini = miniWindow();
         QVERIFY(QTest::qWaitForWindowExposed(mini));

@@ -122,7 +122,7 @@ private slots:
         QFETCH(QString, write);
         QFETCH(QString, typed);
         WindowHarness h(12, 0);
-        h.battle->pressPost(4, Qt::RightButton); // due at 13:00, its box open
+        h.battle->stepPost(4, PostStep::Back); // due at 13:00, its box open
         BoardTextBox *target = box == QLatin1String("timeBox") ? timeBox(h, 4) : h.find<BoardTextBox>(box);
         QAccessibleInterface *tool = accessibleOf(target);
         QAccessibleEditableTextInterface *edit = tool->editableTextInterface();
@@ -191,7 +191,7 @@ private slots:
         h.desktop.set(12, 1);
         h.battle->tick();
         QVERIFY(h.battle->post(3).accessibleDescription != counting);
-        h.battle->pressPost(5, Qt::LeftButton);
+        h.battle->stepPost(5, PostStep::Forward);
         QCOMPARE(reader.heard(), QStringList());
     }
 
@@ -200,7 +200,7 @@ private slots:
         WindowHarness h(12, 0, Quick);
         showWindow(h.window.get());
         Listener reader(h);
-        h.battle->pressPost(4, Qt::RightButton);
+        h.battle->stepPost(4, PostStep::Back);
         h.battle->editTimeText(4, QStringLiteral("2"));
         QTRY_VERIFY(h.battle->post(4).time.cue == TextCue::Unreadable);
         const PostView post = h.battle->post(4);
@@ -222,7 +222,7 @@ private slots:
         desktop.setMainWindow(&window);
         window.chooseAndBuild();
         showWindow(&window);
-        battle.pressPost(4, Qt::RightButton);
+        battle.stepPost(4, PostStep::Back);
         auto *post = window.findChild<PostWidget *>(QStringLiteral("post4"));
         auto *box = post->findChild<BoardTextBox *>(QStringLiteral("timeBox"));
         box->setFocus(Qt::MouseFocusReason);

@@ -121,7 +121,7 @@ private slots:
             QSKIP("no Europe/Berlin time zone on this system");
         BattleHarness h(fall.addSecs(-30 * 60));
         h.tickAfter(30);
-        h.press(4, Qt::RightButton);
+        h.step(4, PostStep::Back);
         QCOMPARE(h.battle.post(4).time.text, due);
         QCOMPARE(h.battle.post(4).countdown, QStringLiteral("01:00後に配置"));
 
@@ -405,7 +405,7 @@ private slots:
     void noticesNeverStopTheClock()
     {
         BattleHarness h(10, 0, {}, Battle::Waits{2ms, 2ms, 2ms, 2ms});
-        h.press(2, Qt::RightButton);
+        h.step(2, PostStep::Back);
         h.battle.editTimeText(2, QStringLiteral("10:00")); // due this minute
         h.take({7});
         h.battle.editTimeText(7, QStringLiteral("10:02"));
@@ -423,7 +423,7 @@ private slots:
         QTRY_COMPARE(h.battle.clockCaption(), QStringLiteral("10:03"));
         QTRY_COMPARE(h.status(7), RivalPresent);
         QTRY_COMPARE(h.score(Army::East), QStringLiteral("3"));
-        h.press(8, Qt::LeftButton); // the posts take presses with the notice open
+        h.step(8, PostStep::Forward); // the posts take presses with the notice open
         QCOMPARE(h.status(8), OwnFighting);
 
         // The minutes are counted once, however many ticks come while it is open.

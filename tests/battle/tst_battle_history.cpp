@@ -23,10 +23,10 @@ namespace {
 void playABit(BattleHarness &h)
 {
     h.take({4, 13});
-    h.press(12, Qt::RightButton);
-    h.press(0, Qt::LeftButton);
-    h.press(7, Qt::RightButton);
-    h.press(7, Qt::LeftButton); // 5 -> 0 keeps its schedule
+    h.step(12, PostStep::Back);
+    h.step(0, PostStep::Forward);
+    h.step(7, PostStep::Back);
+    h.step(7, PostStep::Forward); // 5 -> 0 keeps its schedule
     h.enterScores(QStringLiteral("1500"), QStringLiteral("300"));
     h.enterElapsed(QStringLiteral("1:10"));
     h.battle.switchDisplayMode();
@@ -59,10 +59,10 @@ private slots:
     {
         QTest::addColumn<BoardAction>("change");
         const auto row = [](const char *name, BoardAction change) { QTest::newRow(name) << change; };
-        row("a left press", [](BattleHarness &h) { h.press(3, Qt::LeftButton); });
-        row("a right press restoring a schedule", [](BattleHarness &h) { h.press(7, Qt::RightButton); });
-        row("a middle press", [](BattleHarness &h) { h.press(4, Qt::MiddleButton); });
-        row("a press that credits points", [](BattleHarness &h) { h.press(0, Qt::LeftButton); });
+        row("a left press", [](BattleHarness &h) { h.step(3, PostStep::Forward); });
+        row("a right press restoring a schedule", [](BattleHarness &h) { h.step(7, PostStep::Back); });
+        row("a middle press", [](BattleHarness &h) { h.step(4, PostStep::ForwardWithoutPoints); });
+        row("a press that credits points", [](BattleHarness &h) { h.step(0, PostStep::Forward); });
         row("a double click", [](BattleHarness &h) { h.battle.doubleClickPost(5, false); });
         row("初期化", [](BattleHarness &h) { h.battle.reset(); });
         row("勢力選択", [](BattleHarness &h) { h.battle.build({0, 13, ColourScheme::BattleColours, 1}); });
@@ -121,8 +121,7 @@ private slots:
         row("a step without 戦果表示", [](BattleHarness &h) { h.battle.stepScore(Army::West, 1, StepDirection::Up); });
         row("the notice box as it is", [](BattleHarness &h) { h.battle.setNoticeBox(true); });
         row("automatic placement as it is", [](BattleHarness &h) { h.battle.setAutoPlace(true); });
-        row("a press on an absent post", [](BattleHarness &h) { h.press(10, Qt::LeftButton); });
-        row("the back button", [](BattleHarness &h) { h.press(3, Qt::BackButton); });
+        row("a press on an absent post", [](BattleHarness &h) { h.step(10, PostStep::Forward); });
         row("the ticks and read-backs", [](BattleHarness &h) {
             h.tickAfter(70);
             h.battle.readTypedPlacementTimes();
@@ -135,7 +134,7 @@ private slots:
     {
         QFETCH(BoardAction, call);
         BattleHarness h(12, 0, {4, 2, ColourScheme::DefaultColours, 1});
-        h.press(3, Qt::LeftButton);
+        h.step(3, PostStep::Forward);
         call(h);
         h.battle.undo();
         QCOMPARE(h.status(3), OwnPresent);
@@ -150,7 +149,7 @@ private slots:
         QList<BattleBoard> boards;
         for (int k = 0; k < 120; ++k) {
             boards << h.board();
-            h.press(k % SlotCount, k % 3 == 2 ? Qt::RightButton : Qt::LeftButton);
+            h.step(k % SlotCount, k % 3 == 2 ? PostStep::Back : PostStep::Forward);
             if (k % 10 == 0)
                 h.tickAfter(1);
         }
@@ -226,7 +225,7 @@ private slots:
     void unreadTextComingBackIsReadAgain()
     {
         BattleHarness h(12, 0, {}, Battle::Waits{.placementEdit = 40ms, .scoreSettle = 40ms});
-        h.press(4, Qt::RightButton);
+        h.step(4, PostStep::Back);
         h.battle.setBattleResults(true);
         h.battle.editTimeText(4, QStringLiteral("12:30"));
         h.battle.editScore(Army::West, QStringLiteral("-5"));
@@ -251,7 +250,7 @@ private slots:
         BattleHarness h;
         h.take({9, 12}); // West gains 3 a minute
         h.enterScores(QStringLiteral("1000"), QStringLiteral("0"));
-        h.press(4, Qt::RightButton); // due 13:00
+        h.step(4, PostStep::Back); // due 13:00
         h.tickAt(12 * 60 + 30);
         QCOMPARE(h.score(Army::West), QStringLiteral("1090"));
         h.battle.reset();

@@ -142,7 +142,7 @@ private slots:
         QFETCH(QString, post);
         QFETCH(QString, general);
         BattleHarness h(11, 5);
-        h.press(slot, awaiting == OwnAwaiting ? Qt::RightButton : Qt::LeftButton, awaiting == OwnAwaiting ? 1 : 2);
+        h.step(slot, awaiting == OwnAwaiting ? PostStep::Back : PostStep::Forward, awaiting == OwnAwaiting ? 1 : 2);
 
         const std::vector<PlacementRow> rows = h.battle.nextPlacements();
         QCOMPARE(int(rows.size()), 1);
@@ -161,13 +161,13 @@ private slots:
     void whatTakesAPostOffTheList()
     {
         BattleHarness h(11, 0);
-        h.press(4, Qt::RightButton);
-        h.press(7, Qt::RightButton);
-        h.press(10, Qt::RightButton);
+        h.step(4, PostStep::Back);
+        h.step(7, PostStep::Back);
+        h.step(10, PostStep::Back);
         QSignalSpy changed(&h.battle, &Battle::nextPlacementsChanged);
         h.battle.editTimeText(4, QStringLiteral("11:30"));
         QCOMPARE(listedSlots(h.battle), (QList<int>{7, 10}));
-        h.press(10, Qt::LeftButton);
+        h.step(10, PostStep::Forward);
         QCOMPARE(listedSlots(h.battle), QList<int>{7});
         h.battle.readTypedPlacementTimes();
         QCOMPARE(listedSlots(h.battle), (QList<int>{4, 7}));
@@ -211,7 +211,7 @@ private slots:
             battle->battle.setAutoPlace(false);
             battle->awaitPlacement(4, due, RivalAwaiting);
             battle->battle.setBattleResults(true);
-            battle->press(13, Qt::LeftButton, 3); // the West holds an East post: it gains a point a minute
+            battle->step(13, PostStep::Forward, 3); // the West holds an East post: it gains a point a minute
         }
         h.battle.setWarningLead(lead);
         unwarned.battle.setWarningLead(0);
@@ -272,7 +272,7 @@ private slots:
             for (int minute = 597; minute <= value; ++minute)
                 h.tickAt(minute);
         } else if (action == QLatin1String("press")) {
-            h.press(4, Qt::LeftButton);
+            h.step(4, PostStep::Forward);
         } else if (action == QLatin1String("type")) {
             h.battle.editTimeText(4, QStringLiteral("10:30"));
         } else if (action == QLatin1String("lead")) {
@@ -305,7 +305,7 @@ private slots:
     void theWarningsTick()
     {
         BattleHarness h(11, 0, {}, Battle::Waits{5ms, 10s, 10s, 10s, 10s});
-        h.press(4, Qt::RightButton); // due 12:00
+        h.step(4, PostStep::Back); // due 12:00
         QSignalSpy listChanged(&h.battle, &Battle::nextPlacementsChanged);
         h.desktop.set(11, 55, 30);
         QTRY_COMPARE(h.battle.post(4).due, DueCue::ComingDue);
@@ -349,7 +349,7 @@ private slots:
         QFETCH(QList<int>, running);
         BattleHarness h(11, 0, {}, Battle::Waits{10s, 10s, 10s, 10s, 20ms});
         for (int slot : placed)
-            h.press(slot, Qt::RightButton);
+            h.step(slot, PostStep::Back);
         h.battle.setNoticeBox(noticeBox);
         h.tickAt(12 * 60);
         for (int k = 0; k < closed; ++k)
@@ -370,8 +370,8 @@ private slots:
     void aTypedTimeReadIsMarkedForAMoment()
     {
         BattleHarness h(11, 0, {}, Battle::Waits{10s, 10s, 10s, 10s, 20ms});
-        h.press(4, Qt::RightButton);
-        h.press(7, Qt::RightButton);
+        h.step(4, PostStep::Back);
+        h.step(7, PostStep::Back);
         h.battle.editTimeText(7, QStringLiteral("13:00"));
         h.battle.readTypedPlacementTimes();
         QCOMPARE(markedSlots(h.battle), QList<int>{7});
@@ -381,7 +381,7 @@ private slots:
     void resetTakesTheMarksAway()
     {
         BattleHarness h(11, 0);
-        h.press(4, Qt::RightButton);
+        h.step(4, PostStep::Back);
         h.tickAt(12 * 60);
         h.battle.reset();
         QCOMPARE(markedSlots(h.battle), QList<int>{});

@@ -46,8 +46,8 @@ QStringList everythingShown(const BattleHarness &h)
 void playABit(BattleHarness &h)
 {
     h.take({4});
-    h.press(12, Qt::RightButton);
-    h.press(0, Qt::LeftButton);
+    h.step(12, PostStep::Back);
+    h.step(0, PostStep::Forward);
     h.battle.editTimeText(12, QStringLiteral("abc"));
     h.battle.readTypedPlacementTimes();
     h.battle.switchDisplayMode();
@@ -109,7 +109,7 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(int, picture);
         BattleHarness h(12, 0, battleColours ? BattleColours : FactionChoice{});
-        h.press(slot, Qt::MiddleButton, status);
+        h.step(slot, PostStep::ForwardWithoutPoints, status);
 
         const PostView p = h.battle.post(slot);
         const Faction holder = namesArmy == 0 ? Tokugawa : Hojo;
@@ -133,15 +133,15 @@ private slots:
     void scheduleKeptAcrossPresent()
     {
         BattleHarness h(12, 0);
-        h.press(4, Qt::RightButton); // 0 -> 5, due 13:00
+        h.step(4, PostStep::Back); // 0 -> 5, due 13:00
         h.desktop.set(12, 10);
-        h.press(4, Qt::LeftButton); // 5 -> 0 keeps the schedule
+        h.step(4, PostStep::Forward); // 5 -> 0 keeps the schedule
         QCOMPARE(h.battle.post(4).time.text, QString());
         QVERIFY(!h.state(4).placeArmed);
         QVERIFY(h.state(4).savedSchedule);
 
         h.desktop.set(12, 25);
-        h.press(4, Qt::RightButton); // 0 -> 5 brings it back, counting from now
+        h.step(4, PostStep::Back); // 0 -> 5 brings it back, counting from now
         QCOMPARE(h.status(4), OwnAwaiting);
         QCOMPARE(h.battle.post(4).time.text, QStringLiteral("13:00"));
         QCOMPARE(h.dueMinute(4), 780);
@@ -150,17 +150,17 @@ private slots:
         QVERIFY(!h.state(4).savedSchedule);
 
         // Used up: the next step into an Awaiting status schedules afresh.
-        h.press(4, Qt::RightButton, 3); // 5 -> 4 -> 3 -> 2
+        h.step(4, PostStep::Back, 3); // 5 -> 4 -> 3 -> 2
         QCOMPARE(h.status(4), RivalAwaiting);
         QCOMPARE(h.battle.post(4).time.text, QStringLiteral("13:25"));
         QCOMPARE(h.dueMinute(4), 805);
         QCOMPARE(h.battle.post(4).countdown, QStringLiteral("01:00後に配置"));
 
         // A fresh schedule drops what was kept, too.
-        h.press(4, Qt::LeftButton); // 2 -> 3 keeps 13:25
+        h.step(4, PostStep::Forward); // 2 -> 3 keeps 13:25
         h.desktop.set(12, 40);
-        h.press(4, Qt::LeftButton, 2); // 3 -> 4 -> 5, due 13:40
-        h.press(4, Qt::RightButton, 3); // 5 -> 4 -> 3 -> 2
+        h.step(4, PostStep::Forward, 2); // 3 -> 4 -> 5, due 13:40
+        h.step(4, PostStep::Back, 3); // 5 -> 4 -> 3 -> 2
         QCOMPARE(h.battle.post(4).time.text, QStringLiteral("13:40"));
     }
 
@@ -169,15 +169,15 @@ private slots:
     void restoredTypedTimeIsReadAgain()
     {
         BattleHarness h(12, 0, {}, Battle::Waits{.placementEdit = 20ms});
-        h.press(13, Qt::RightButton);
-        h.press(5, Qt::RightButton);
+        h.step(13, PostStep::Back);
+        h.step(5, PostStep::Back);
         h.battle.editTimeText(13, QStringLiteral("14:45"));
         h.battle.editTimeText(5, QStringLiteral("15:00"));
-        h.press(13, Qt::LeftButton); // into Present, the typed time unread
+        h.step(13, PostStep::Forward); // into Present, the typed time unread
         QTRY_VERIFY(h.state(5).placeArmed); // the wait has run out while 13 was Present
         QVERIFY(!h.state(13).savedSchedule->placeArmed);
 
-        h.press(13, Qt::RightButton);
+        h.step(13, PostStep::Back);
         QCOMPARE(h.battle.post(13).time.text, QStringLiteral("14:45"));
         QCOMPARE(h.battle.post(13).time.cue, TextCue::Pending);
         QCOMPARE(h.battle.post(13).countdown, QString());
@@ -192,25 +192,25 @@ private slots:
         QTest::addColumn<bool>("results");
         QTest::addColumn<int>("slot");
         QTest::addColumn<int>("from");
-        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<PostStep>("button");
         QTest::addColumn<QString>("west");
         QTest::addColumn<QString>("east");
         QTest::addColumn<QString>("westBack"); // after a right press straight back
         QTest::addColumn<QString>("eastBack");
         // Both scores start at 1000.
-        QTest::newRow("West rear guard 0 falls") << true << 0 << 1 << Qt::LeftButton << "1000" << "1400" << "1000" << "1000";
-        QTest::newRow("West middle 4 falls") << true << 4 << 1 << Qt::LeftButton << "1000" << "1300" << "1000" << "1000";
-        QTest::newRow("West vanguard 7 falls") << true << 7 << 1 << Qt::LeftButton << "1000" << "1200" << "1000" << "1000";
-        QTest::newRow("East holder of 4 falls") << true << 4 << 4 << Qt::LeftButton << "1300" << "1000" << "1000" << "1000";
-        QTest::newRow("East rear guard 16 falls") << true << 16 << 1 << Qt::LeftButton << "1400" << "1000" << "1000" << "1000";
-        QTest::newRow("East vanguard 10 falls") << true << 10 << 1 << Qt::LeftButton << "1200" << "1000" << "1000" << "1000";
-        QTest::newRow("West holder of 13 falls") << true << 13 << 4 << Qt::LeftButton << "1000" << "1300" << "1000" << "1000";
+        QTest::newRow("West rear guard 0 falls") << true << 0 << 1 << PostStep::Forward << "1000" << "1400" << "1000" << "1000";
+        QTest::newRow("West middle 4 falls") << true << 4 << 1 << PostStep::Forward << "1000" << "1300" << "1000" << "1000";
+        QTest::newRow("West vanguard 7 falls") << true << 7 << 1 << PostStep::Forward << "1000" << "1200" << "1000" << "1000";
+        QTest::newRow("East holder of 4 falls") << true << 4 << 4 << PostStep::Forward << "1300" << "1000" << "1000" << "1000";
+        QTest::newRow("East rear guard 16 falls") << true << 16 << 1 << PostStep::Forward << "1400" << "1000" << "1000" << "1000";
+        QTest::newRow("East vanguard 10 falls") << true << 10 << 1 << PostStep::Forward << "1200" << "1000" << "1000" << "1000";
+        QTest::newRow("West holder of 13 falls") << true << 13 << 4 << PostStep::Forward << "1000" << "1300" << "1000" << "1000";
         QTest::newRow("middle button credits nothing, the way back still debits")
-            << true << 4 << 1 << Qt::MiddleButton << "1000" << "1000" << "1000" << "700";
+            << true << 4 << 1 << PostStep::ForwardWithoutPoints << "1000" << "1000" << "1000" << "700";
         QTest::newRow("from 2 forward into Present: no points")
-            << true << 4 << 2 << Qt::LeftButton << "1000" << "1000" << "1000" << "1000";
+            << true << 4 << 2 << PostStep::Forward << "1000" << "1000" << "1000" << "1000";
         QTest::newRow("no points without the battle results")
-            << false << 4 << 1 << Qt::LeftButton << "1000" << "1000" << "1000" << "1000";
+            << false << 4 << 1 << PostStep::Forward << "1000" << "1000" << "1000" << "1000";
     }
 
     void pointsOfAFallenMainGeneral()
@@ -218,20 +218,20 @@ private slots:
         QFETCH(bool, results);
         QFETCH(int, slot);
         QFETCH(int, from);
-        QFETCH(Qt::MouseButton, button);
+        QFETCH(PostStep, button);
         QFETCH(QString, west);
         QFETCH(QString, east);
         QFETCH(QString, westBack);
         QFETCH(QString, eastBack);
         BattleHarness h;
-        h.press(slot, Qt::MiddleButton, from);
+        h.step(slot, PostStep::ForwardWithoutPoints, from);
         h.enterScores(QStringLiteral("1000"), QStringLiteral("1000"));
         h.battle.setBattleResults(results);
 
-        h.press(slot, button);
+        h.step(slot, button);
         QCOMPARE(h.score(Army::West), west);
         QCOMPARE(h.score(Army::East), east);
-        h.press(slot, Qt::RightButton);
+        h.step(slot, PostStep::Back);
         QCOMPARE(int(h.status(slot)), from);
         QCOMPARE(h.score(Army::West), westBack);
         QCOMPARE(h.score(Army::East), eastBack);
@@ -266,7 +266,7 @@ private slots:
         QFETCH(int, eastRate);
         BattleHarness h(12, 0, battleColours ? BattleColours : FactionChoice{});
         for (int slot : taken)
-            h.press(slot, Qt::LeftButton, presses);
+            h.step(slot, PostStep::Forward, presses);
 
         QCOMPARE(h.battle.rates().west, westRate);
         QCOMPARE(h.battle.rates().east, eastRate);
@@ -277,42 +277,17 @@ private slots:
             QCOMPARE(cells[k], k < westRate ? west : k >= BalanceCells - eastRate ? east : QColor(NeutralGrey));
     }
 
-    void pressesStepTheRing_data()
-    {
-        QTest::addColumn<Qt::MouseButton>("button");
-        QTest::addColumn<int>("status"); // after a left press and this one
-        QTest::addColumn<Qt::MouseButton>("remembered");
-        QTest::newRow("left") << Qt::LeftButton << 2 << Qt::LeftButton;
-        QTest::newRow("middle steps forward") << Qt::MiddleButton << 2 << Qt::MiddleButton;
-        QTest::newRow("right steps back") << Qt::RightButton << 0 << Qt::RightButton;
-        QTest::newRow("back button ignored") << Qt::BackButton << 1 << Qt::LeftButton;
-        QTest::newRow("forward button ignored") << Qt::ForwardButton << 1 << Qt::LeftButton;
-    }
-
-    void pressesStepTheRing()
-    {
-        QFETCH(Qt::MouseButton, button);
-        QFETCH(int, status);
-        QFETCH(Qt::MouseButton, remembered);
-        BattleHarness h;
-        h.press(4, Qt::LeftButton);
-        h.press(4, button);
-        QCOMPARE(int(h.status(4)), status);
-        QCOMPARE(h.board().lastMouseButton, remembered);
-        for (int s = 0; s < SlotCount; ++s)
-            QCOMPARE(int(h.status(s)), s == 4 ? status : 0);
-    }
-
     void everyPostRunsTheRingBothWays()
     {
         BattleHarness h;
         for (int slot = 0; slot < SlotCount; ++slot) {
             for (int k = 1; k <= 6; ++k) {
-                h.press(slot, Qt::LeftButton);
-                QCOMPARE(int(h.status(slot)), k % 6);
+                h.step(slot, PostStep::Forward);
+                for (int s = 0; s < SlotCount; ++s)
+                    QCOMPARE(int(h.status(s)), s == slot ? k % 6 : 0);
             }
             for (int k = 5; k >= 0; --k) {
-                h.press(slot, Qt::RightButton);
+                h.step(slot, PostStep::Back);
                 QCOMPARE(int(h.status(slot)), k);
             }
         }
@@ -323,13 +298,12 @@ private slots:
         BattleHarness h(12, 0, Restoration);
         for (int slot : {9, 10, 11}) {
             QVERIFY(!h.battle.post(slot).shown);
-            h.press(slot, Qt::LeftButton);
+            h.step(slot, PostStep::Forward);
             h.battle.doubleClickPost(slot, false);
             h.battle.doubleClickPost(slot, true);
         }
         for (int s = 0; s < SlotCount; ++s)
             QCOMPARE(h.status(s), OwnPresent);
-        QCOMPARE(h.board().lastMouseButton, Qt::NoButton);
     }
 
     // The press before a double click has stepped once; the double click steps
@@ -337,56 +311,55 @@ private slots:
     void doubleClicks_data()
     {
         QTest::addColumn<int>("slot");
-        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<PostStep>("button");
         QTest::addColumn<bool>("onStatusWord");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QString>("west");
         QTest::addColumn<QString>("east");
         // Both scores start at 1000.
-        QTest::newRow("left on 12: the second step credits West") << 12 << Qt::LeftButton << false << 0 << 2 << "1300" << "1000";
-        QTest::newRow("right on 12: the second step debits East") << 12 << Qt::RightButton << false << 0 << 4 << "1000" << "700";
-        QTest::newRow("left on 0") << 0 << Qt::LeftButton << false << 0 << 2 << "1000" << "1400";
-        QTest::newRow("left on 13 from 3") << 13 << Qt::LeftButton << false << 3 << 5 << "1000" << "1300";
-        QTest::newRow("right on 4 from 2") << 4 << Qt::RightButton << false << 2 << 0 << "1000" << "700";
-        QTest::newRow("left on the word of 0: no points") << 0 << Qt::LeftButton << true << 0 << 2 << "1000" << "1000";
-        QTest::newRow("left on the word of 13 from 3") << 13 << Qt::LeftButton << true << 3 << 5 << "1000" << "1000";
-        QTest::newRow("right on the word of 0: back, then forward") << 0 << Qt::RightButton << true << 0 << 0 << "1000" << "1000";
-        QTest::newRow("right on the word of 4 from 2: points back once") << 4 << Qt::RightButton << true << 2 << 2 << "1000" << "700";
+        QTest::newRow("left on 12: the second step credits West") << 12 << PostStep::Forward << false << 0 << 2 << "1300" << "1000";
+        QTest::newRow("right on 12: the second step debits East") << 12 << PostStep::Back << false << 0 << 4 << "1000" << "700";
+        QTest::newRow("left on 0") << 0 << PostStep::Forward << false << 0 << 2 << "1000" << "1400";
+        QTest::newRow("left on 13 from 3") << 13 << PostStep::Forward << false << 3 << 5 << "1000" << "1300";
+        QTest::newRow("right on 4 from 2") << 4 << PostStep::Back << false << 2 << 0 << "1000" << "700";
+        QTest::newRow("left on the word of 0: no points") << 0 << PostStep::Forward << true << 0 << 2 << "1000" << "1000";
+        QTest::newRow("left on the word of 13 from 3") << 13 << PostStep::Forward << true << 3 << 5 << "1000" << "1000";
+        QTest::newRow("right on the word of 0: back, then forward") << 0 << PostStep::Back << true << 0 << 0 << "1000" << "1000";
+        QTest::newRow("right on the word of 4 from 2: points back once") << 4 << PostStep::Back << true << 2 << 2 << "1000" << "700";
     }
 
     void doubleClicks()
     {
         QFETCH(int, slot);
-        QFETCH(Qt::MouseButton, button);
+        QFETCH(PostStep, button);
         QFETCH(bool, onStatusWord);
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QString, west);
         QFETCH(QString, east);
         BattleHarness h;
-        h.press(slot, Qt::MiddleButton, from);
+        h.step(slot, PostStep::ForwardWithoutPoints, from);
         h.enterScores(QStringLiteral("1000"), QStringLiteral("1000"));
 
-        h.press(slot, button);
+        h.step(slot, button);
         h.battle.doubleClickPost(slot, onStatusWord);
 
         QCOMPARE(int(h.status(slot)), to);
         QCOMPARE(h.score(Army::West), west);
         QCOMPARE(h.score(Army::East), east);
-        QCOMPARE(h.board().lastMouseButton, button);
     }
 
     void doubleClickRemembersTheLastPressOnAnyPost()
     {
         BattleHarness h;
-        h.press(3, Qt::RightButton);
-        h.press(7, Qt::LeftButton);
+        h.step(3, PostStep::Back);
+        h.step(7, PostStep::Forward);
         h.battle.doubleClickPost(7, false);
         QCOMPARE(h.status(3), OwnAwaiting);
         QCOMPARE(h.status(7), RivalAwaiting);
 
-        h.press(3, Qt::RightButton);
+        h.step(3, PostStep::Back);
         h.battle.doubleClickPost(7, false); // with the right button pressed on post 3
         QCOMPARE(h.status(3), RivalFighting);
         QCOMPARE(h.status(7), OwnFighting);
@@ -464,7 +437,6 @@ private slots:
         // Build writes the clock; reset keeps it, with the accrual minute and the button.
         QCOMPARE(b.clockCaption(), how == "build again" ? QStringLiteral("12:07") : QStringLiteral("12:00"));
         QCOMPARE(minuteOfDay(board.scoreAccrualAt), how == "build" ? -1 : 720);
-        QCOMPARE(board.lastMouseButton, how == "build" ? Qt::NoButton : Qt::LeftButton);
 
         const bool westBlue = choice.Colours == ColourScheme::DefaultColours;
         for (int s = 0; s < SlotCount; ++s) {
@@ -518,8 +490,8 @@ private slots:
     void reportGathersTheBoard()
     {
         BattleHarness h(12, 0, Restoration);
-        h.press(12, Qt::RightButton); // East own awaiting, due 13:00
-        h.press(8, Qt::RightButton);
+        h.step(12, PostStep::Back); // East own awaiting, due 13:00
+        h.step(8, PostStep::Back);
         h.battle.editTimeText(8, QString()); // West own awaiting, its time emptied
         h.take({0});                         // East awaiting at a West post, due 13:00
         h.desktop.set(12, 34);
@@ -548,7 +520,7 @@ private slots:
     void pastedControlCharactersStayOut()
     {
         BattleHarness h;
-        h.press(4, Qt::RightButton);
+        h.step(4, PostStep::Back);
         h.battle.editTimeText(4, QStringLiteral("12:30\r\n45"));
         h.battle.editElapsedText(QStringLiteral("\x1b[2J1:00"));
         h.battle.setBattleResults(true);

@@ -276,9 +276,9 @@ private slots:
         BattleHarness h;
         h.battle.setBattleResults(true);
         // West 中翼中備: the right presses take back points East never had.
-        for (Qt::MouseButton button :
-             {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton, Qt::MiddleButton, Qt::RightButton}) {
-            h.press(4, button);
+        for (PostStep button :
+             {PostStep::Forward, PostStep::ForwardWithoutPoints, PostStep::Back, PostStep::ForwardWithoutPoints, PostStep::Back}) {
+            h.step(4, button);
             QCOMPARE(h.score(Army::East), QStringLiteral("0"));
         }
         QVERIFY(!h.board().scoresSettled);
@@ -292,7 +292,7 @@ private slots:
         int minute = Noon;
         for (const QString &typed : {QStringLiteral("-"), QString(), QStringLiteral("-5")}) {
             h.battle.editScore(Army::West, typed);
-            h.press(8, Qt::MiddleButton);
+            h.step(8, PostStep::ForwardWithoutPoints);
             h.battle.award(Army::East, 150);
             h.tickAt(++minute);
             QCOMPARE(h.score(Army::West), typed);
@@ -306,7 +306,7 @@ private slots:
     void accrualPastTheBoundStandsUntilTheForecast()
     {
         BattleHarness h;
-        h.press(15, Qt::MiddleButton, 2); // East 右翼後詰 falls without points: West gains 4
+        h.step(15, PostStep::ForwardWithoutPoints, 2); // East 右翼後詰 falls without points: West gains 4
         h.enterScores(QStringLiteral("99999"), QStringLiteral("0"));
         h.tickAfter(1);
         QCOMPARE(h.score(Army::West), QStringLiteral("100003"));
@@ -340,7 +340,7 @@ private slots:
         h.battle.editScore(Army::West, QStringLiteral("-5"));
         if (resultsOff)
             h.battle.setBattleResults(false);
-        h.press(7, Qt::LeftButton);
+        h.step(7, PostStep::Forward);
         QCOMPARE(h.score(Army::West), afterClick);
     }
 
@@ -369,14 +369,14 @@ private slots:
             h.battle.stepScore(Army::East, 100, StepDirection::Up);
         }) << "1500" << "0" << true << "24:00後に終了(24)";
         QTest::newRow("a debit below zero") << BoardAction([](BattleHarness &h) {
-            h.press(4, Qt::MiddleButton, 2);
+            h.step(4, PostStep::ForwardWithoutPoints, 2);
             h.enterScores(QStringLiteral("1500"), QStringLiteral("250"));
-            h.press(4, Qt::RightButton);
+            h.step(4, PostStep::Back);
         }) << "1500" << "0" << true << "24:00後に終了(24)";
         QTest::newRow("a debit to a fraction") << BoardAction([](BattleHarness &h) {
-            h.press(4, Qt::MiddleButton, 2);
+            h.step(4, PostStep::ForwardWithoutPoints, 2);
             h.enterScores(QStringLiteral("1500"), QStringLiteral("300.5"));
-            h.press(4, Qt::RightButton);
+            h.step(4, PostStep::Back);
         }) << "1500" << "0.5" << false << "24:00後に終了(24)";
     }
 

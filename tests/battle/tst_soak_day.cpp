@@ -125,7 +125,7 @@ private slots:
         battle.build({});
         battle.setBattleResults(true);
         for (int slot : {3, 3, 4, 4})
-            battle.pressPost(slot, Qt::LeftButton);
+            battle.stepPost(slot, PostStep::Forward);
         battle.editTimeText(4, QStringLiteral("13:30"));
         battle.editElapsedText(QStringLiteral("1:30"));
         soak::Observed observed = soak::observe(battle, desktop, m_loop, {});

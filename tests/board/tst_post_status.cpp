@@ -110,58 +110,57 @@ void TstPostStatus::statuses()
 void TstPostStatus::ring_data()
 {
     QTest::addColumn<int>("from");
-    QTest::addColumn<int>("button");
+    QTest::addColumn<PostStep>("step");
     QTest::addColumn<int>("to");
 
     const int forward[6] = {1, 2, 3, 4, 5, 0};
     const int back[6] = {5, 0, 1, 2, 3, 4};
     for (int from = 0; from < 6; ++from) {
-        for (int button : {0, 1, 4})
-            QTest::addRow("%d button %d", from, button) << from << button << forward[from];
-        QTest::addRow("%d right", from) << from << 2 << back[from];
+        QTest::addRow("%d forward", from) << from << PostStep::Forward << forward[from];
+        QTest::addRow("%d forward without points", from) << from << PostStep::ForwardWithoutPoints << forward[from];
+        QTest::addRow("%d back", from) << from << PostStep::Back << back[from];
     }
 }
 
 void TstPostStatus::ring()
 {
     QFETCH(int, from);
-    QFETCH(int, button);
+    QFETCH(PostStep, step);
     QFETCH(int, to);
 
-    QCOMPARE(wrappedStatus(steppedStatus(from, button)), to);
+    QCOMPARE(wrappedStatus(steppedStatus(from, step)), to);
 }
 
 // Who gains or loses a fallen main general's points, by the status stepped
-// into and the button; 0 points stands for no change at all.
+// into and the step; 0 points stands for no change at all.
 void TstPostStatus::scoreChanges_data()
 {
     QTest::addColumn<int>("slot");
     QTest::addColumn<int>("status");
-    QTest::addColumn<int>("button");
+    QTest::addColumn<PostStep>("step");
     QTest::addColumn<Army>("army");
     QTest::addColumn<int>("points");
 
-    QTest::newRow("West rear guard falls: East credited") << 0 << 2 << 1 << Army::East << 400;
-    QTest::newRow("taken back: East debited") << 0 << 1 << 2 << Army::East << -400;
-    QTest::newRow("East general on West post falls: West") << 4 << 5 << 1 << Army::West << 300;
-    QTest::newRow("taken back into the fight: West debited") << 4 << 4 << 2 << Army::West << -300;
-    QTest::newRow("East vanguard falls: West credited") << 9 << 2 << 1 << Army::West << 200;
-    QTest::newRow("West general on East rear guard falls: East") << 17 << 5 << 1 << Army::East << 400;
-    QTest::newRow("middle button moves none") << 0 << 2 << 4 << Army::West << 0;
-    QTest::newRow("timer step moves none") << 0 << 2 << 0 << Army::West << 0;
-    QTest::newRow("right click into awaiting moves none") << 0 << 5 << 2 << Army::West << 0;
-    QTest::newRow("left click into fighting moves none") << 0 << 1 << 1 << Army::West << 0;
-    QTest::newRow("present moves none") << 0 << 3 << 1 << Army::West << 0;
+    QTest::newRow("West rear guard falls: East credited") << 0 << 2 << PostStep::Forward << Army::East << 400;
+    QTest::newRow("taken back: East debited") << 0 << 1 << PostStep::Back << Army::East << -400;
+    QTest::newRow("East general on West post falls: West") << 4 << 5 << PostStep::Forward << Army::West << 300;
+    QTest::newRow("taken back into the fight: West debited") << 4 << 4 << PostStep::Back << Army::West << -300;
+    QTest::newRow("East vanguard falls: West credited") << 9 << 2 << PostStep::Forward << Army::West << 200;
+    QTest::newRow("West general on East rear guard falls: East") << 17 << 5 << PostStep::Forward << Army::East << 400;
+    QTest::newRow("without points moves none") << 0 << 2 << PostStep::ForwardWithoutPoints << Army::West << 0;
+    QTest::newRow("back into awaiting moves none") << 0 << 5 << PostStep::Back << Army::West << 0;
+    QTest::newRow("forward into fighting moves none") << 0 << 1 << PostStep::Forward << Army::West << 0;
+    QTest::newRow("present moves none") << 0 << 3 << PostStep::Forward << Army::West << 0;
 }
 
 void TstPostStatus::scoreChanges()
 {
     QFETCH(int, slot);
     QFETCH(int, status);
-    QFETCH(int, button);
+    QFETCH(PostStep, step);
     QFETCH(Army, army);
     QFETCH(int, points);
-    const auto change = mainGeneralScoreChange(slot, status, button);
+    const auto change = mainGeneralScoreChange(slot, status, step);
     QCOMPARE(change.has_value(), points != 0);
     if (change) {
         QCOMPARE(change->army, army);

@@ -1,5 +1,5 @@
 // Plays simulated days on the battle: a player pressing and double clicking the
-// posts with every mouse button, typing times and scores key by key, sensible
+// posts with every step, typing times and scores key by key, sensible
 // and garbage alike, stepping and awarding scores, switching displays, options
 // and factions, resetting and taking changes back, and closing each placement
 // notice after a while, while the battle's waits run on a simulated clock that
@@ -229,7 +229,7 @@ private:
                 ++m_tally.notices;
             });
         else if (kind < 40)
-            pressPost();
+            stepPost();
         else if (kind < 50)
             doubleClickPost();
         else if (kind < 59)
@@ -258,13 +258,13 @@ private:
         else if (kind < 92)
             act(QStringLiteral("元に戻す"), [&] { m_battle.undo(); });
         else
-            pressPost();
+            stepPost();
     }
 
-    Qt::MouseButton anyButton()
+    PostStep anyStep()
     {
-        return pick({Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::RightButton, Qt::MiddleButton,
-                     Qt::BackButton});
+        return pick({PostStep::Forward, PostStep::Forward, PostStep::Forward, PostStep::Back, PostStep::Back,
+                     PostStep::ForwardWithoutPoints});
     }
 
     // A post the player can see.
@@ -275,20 +275,20 @@ private:
                 return slot;
     }
 
-    QString postEvent(const char *what, int slot, Qt::MouseButton button)
+    QString postEvent(const char *what, int slot, PostStep step)
     {
-        return QStringLiteral("%1 post %2 button %3 (status %4)")
+        return QStringLiteral("%1 post %2 step %3 (status %4)")
             .arg(QLatin1String(what))
             .arg(slot)
-            .arg(int(button))
+            .arg(int(step))
             .arg(int(m_battle.board().posts[slot].status));
     }
 
-    void pressPost()
+    void stepPost()
     {
         const int slot = shownPost();
-        const Qt::MouseButton button = anyButton();
-        act(postEvent("press", slot, button), [&] { m_battle.pressPost(slot, button); });
+        const PostStep step = anyStep();
+        act(postEvent("step", slot, step), [&] { m_battle.stepPost(slot, step); });
     }
 
     // Qt's order: press, release, press, double click, release. The status word
@@ -296,11 +296,11 @@ private:
     void doubleClickPost()
     {
         const int slot = shownPost();
-        const Qt::MouseButton button = anyButton();
+        const PostStep step = anyStep();
         const bool onStatus = m_battle.displayMode() == DisplayMode::NamesAndStatus && roll(11) == 0;
         for (int press = 0; press < 2; ++press)
-            act(postEvent("press", slot, button), [&] { m_battle.pressPost(slot, button); });
-        act(postEvent(onStatus ? "double click on the status word of" : "double click", slot, button),
+            act(postEvent("step", slot, step), [&] { m_battle.stepPost(slot, step); });
+        act(postEvent(onStatus ? "double click on the status word of" : "double click", slot, step),
             [&] { m_battle.doubleClickPost(slot, onStatus); });
     }
 
@@ -369,7 +369,7 @@ private:
             if (m_battle.post(s).shown && m_battle.post(s).time.enabled)
                 open << s;
         if (open.isEmpty())
-            return pressPost();
+            return stepPost();
         const int slot = open[roll(int(open.size()))];
         typeInto(QStringLiteral("time box of post %1").arg(slot), m_battle.post(slot).time.text, timeText(),
                  [&](const QString &text) { m_battle.editTimeText(slot, text); });
@@ -405,14 +405,12 @@ private:
             return clickBattleResults();
         const Army army = chance(0.5) ? Army::West : Army::East;
         const int points = pick({100, 10, 1});
-        const Qt::MouseButton button = anyButton();
-        const StepDirection direction = button == Qt::LeftButton    ? StepDirection::Up
-                                        : button == Qt::RightButton ? StepDirection::Down
-                                                                    : StepDirection::Still;
-        act(QStringLiteral("press the %1 step %2 with button %3 (score \"%4\")")
+        const StepDirection direction = pick({StepDirection::Up, StepDirection::Up, StepDirection::Up,
+                                              StepDirection::Down, StepDirection::Down, StepDirection::Still});
+        act(QStringLiteral("press the %1 step %2 direction %3 (score \"%4\")")
                 .arg(armyName(army))
                 .arg(points)
-                .arg(int(button))
+                .arg(int(direction))
                 .arg(m_battle.score(army).text),
             [&] { m_battle.stepScore(army, points, direction); });
     }

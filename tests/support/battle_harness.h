@@ -61,26 +61,26 @@ struct BattleHarness {
         battle.tick();
     }
 
-    void press(int slot, Qt::MouseButton button, int times = 1)
+    void step(int slot, PostStep step, int times = 1)
     {
         for (int k = 0; k < times; ++k)
-            battle.pressPost(slot, button);
+            battle.stepPost(slot, step);
     }
 
-    // Two left presses: each post falls to the other army (status 2).
+    // Two steps forward: each post falls to the other army (status 2).
     void take(const QList<int> &posts)
     {
         for (int slot : posts)
-            press(slot, Qt::LeftButton, 2);
+            step(slot, PostStep::Forward, 2);
     }
 
     // A step into an Awaiting status schedules the post an hour on, so the step is
-    // taken an hour before `due`: a right press gives OwnAwaiting, two left presses
+    // taken an hour before `due`: a step back gives OwnAwaiting, two steps forward
     // RivalAwaiting.
     void awaitPlacement(int slot, int due, PostStatus awaiting = OwnAwaiting)
     {
         desktop.setMinutes((due + 1380) % 1440);
-        press(slot, awaiting == OwnAwaiting ? Qt::RightButton : Qt::LeftButton, awaiting == OwnAwaiting ? 1 : 2);
+        step(slot, awaiting == OwnAwaiting ? PostStep::Back : PostStep::Forward, awaiting == OwnAwaiting ? 1 : 2);
     }
 
     // Battle results on, both scores typed and settled.
