@@ -216,6 +216,7 @@ private:
     void advanceElapsed(const QDateTime &now);
     void warnComingDue();
     void dropWarningsBeyondLead();
+    void dropWarningBeyondLead(int slot);
     void placeDuePosts(const QDateTime &now);
     void writeElapsedText(const QString &text);
     void onElapsedTextChanged();

@@ -78,12 +78,16 @@ void Battle::warnComingDue()
 // the next day, takes it back.
 void Battle::dropWarningsBeyondLead()
 {
-    for (int s = 0; s < SlotCount; ++s) {
-        PostState &post = m_board.posts[s];
-        if (post.comingDue && post.minutesUntilDue > m_board.warningLead) {
-            post.comingDue = false;
-            touchPost(s);
-        }
+    for (int s = 0; s < SlotCount; ++s)
+        dropWarningBeyondLead(s);
+}
+
+void Battle::dropWarningBeyondLead(int slot)
+{
+    PostState &post = m_board.posts[slot];
+    if (post.comingDue && post.minutesUntilDue > m_board.warningLead) {
+        post.comingDue = false;
+        touchPost(slot);
     }
 }
 

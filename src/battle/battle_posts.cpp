@@ -119,11 +119,13 @@ void Battle::updateCountdown(int slot, const QDateTime &now)
     PostState &post = m_board.posts[slot];
     const int minutes = post.placeArmed ? minutesUntilDue(post.placeAt, now) : 0;
     const QString countdown = post.placeArmed ? placementTooltip(minutes) : QString();
-    if (countdown == post.countdown && minutes == post.minutesUntilDue)
-        return;
-    post.minutesUntilDue = minutes;
-    post.countdown = countdown;
-    touchPost(slot);
+    if (countdown != post.countdown || minutes != post.minutesUntilDue) {
+        post.minutesUntilDue = minutes;
+        post.countdown = countdown;
+        touchPost(slot);
+    }
+    // A wall clock set forward past the due hour puts the due time a day away.
+    dropWarningBeyondLead(slot);
 }
 
 void Battle::creditPoints(int slot, PostStatus status, PostStep step)

@@ -250,6 +250,8 @@ private slots:
         QTest::newRow("warning shortened past it") << "lead 1" << false << DueCue::Counting;
         QTest::newRow("warning lengthened") << "lead 10" << true << DueCue::ComingDue;
         QTest::newRow("初期化") << "reset" << false << DueCue::None;
+        // Its due hour over, the due time is a day away, also before the next tick.
+        QTest::newRow("clock set on past its hour, a typed time read") << "forward 120" << false << DueCue::Counting;
     }
 
     void warningEnds()
@@ -277,6 +279,9 @@ private slots:
             h.battle.editTimeText(4, QStringLiteral("10:30"));
         } else if (action == QLatin1String("lead")) {
             h.battle.setWarningLead(value);
+        } else if (action == QLatin1String("forward")) {
+            h.desktop.advanceMinutes(value);
+            h.battle.readTypedPlacementTimes();
         } else {
             h.battle.reset();
         }
