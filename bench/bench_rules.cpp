@@ -23,11 +23,11 @@ namespace {
 constexpr int Batches = 201;
 constexpr int Calls = 2000;
 
-std::array<int, SlotCount> statusesFor(int i)
+std::array<PostStatus, SlotCount> statusesFor(int i)
 {
-    std::array<int, SlotCount> statuses{};
+    std::array<PostStatus, SlotCount> statuses{};
     for (int s = 0; s < SlotCount; ++s)
-        statuses[s] = (i + s * 7) % 6;
+        statuses[s] = PostStatus((i + s * 7) % 6);
     return statuses;
 }
 
@@ -37,10 +37,10 @@ BoardSnapshot snapshot()
     board.westName = QStringLiteral("徳川家");
     board.eastName = QStringLiteral("北条家");
     for (int s = 0; s < SlotCount; ++s) {
-        board.statuses[s] = s % 6;
+        board.statuses[s] = PostStatus(s % 6);
         board.westMainNames[s] = rosterName(4, 0, s, 0);
         board.eastMainNames[s] = rosterName(2, 1, s, 0);
-        board.captions[s] = postCaption(s);
+        board.captions[s] = Post(s).caption();
         board.timeTexts[s] = s % 3 == 2 ? QStringLiteral("13:45") : QString();
     }
     board.nowText = QStringLiteral("12:45");
@@ -53,9 +53,9 @@ BoardSnapshot snapshot()
 int main()
 {
     header("Rules alone");
-    report("postLook", perCall([](int i) { keep(postLook(i % SlotCount, i % 6, ColourScheme(i & 1))); }, Batches, Calls));
+    report("postLook", perCall([](int i) { keep(postLook(Post(i % SlotCount), PostStatus(i % 6), ColourScheme(i & 1))); }, Batches, Calls));
 
-    std::vector<std::array<int, SlotCount>> boards;
+    std::vector<std::array<PostStatus, SlotCount>> boards;
     for (int i = 0; i < 64; ++i)
         boards.push_back(statusesFor(i));
     report("ratesFromStatuses", perCall([&](int i) { keep(ratesFromStatuses(boards[i % 64])); }, Batches, Calls));

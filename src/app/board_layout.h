@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/twips.h"
+#include "board/post.h"
 
 #include <QRect>
 
@@ -47,13 +48,11 @@ inline constexpr StepButton StepButtons[] = {
 };
 
 // The posts: six columns of three, the armies' vanguards facing in the middle.
-inline constexpr int PostColumns = 6;
-inline constexpr int PostRows = 3;
-constexpr int postColumn(int slot) { return slot / PostRows; }
-constexpr int postRow(int slot) { return slot % PostRows; }
+inline constexpr int PostColumns = SlotCount / Post::PerLine;
+inline constexpr int PostRows = Post::PerLine;
 constexpr QRect postFrame(int slot)
 {
-    return twipsRect(120 + 1680 * postColumn(slot), 1320 + 1800 * postRow(slot), 1575, 1695);
+    return twipsRect(120 + 1680 * Post(slot).column(), 1320 + 1800 * Post(slot).row(), 1575, 1695);
 }
 
 // The first post `shown` that lies `columns` across and `rows` down from
@@ -63,10 +62,10 @@ int postBeside(int slot, int columns, int rows, Shown shown)
 {
     if (columns == 0 && rows == 0)
         return -1;
-    for (int c = postColumn(slot) + columns, r = postRow(slot) + rows;
+    for (int c = Post(slot).column() + columns, r = Post(slot).row() + rows;
          c >= 0 && c < PostColumns && r >= 0 && r < PostRows; c += columns, r += rows)
-        if (shown(c * PostRows + r))
-            return c * PostRows + r;
+        if (shown(Post::at(c, r).slot()))
+            return Post::at(c, r).slot();
     return -1;
 }
 

@@ -173,7 +173,7 @@ FactionChoice FactionChooser::choice() const
 {
     return FactionChoice{m_lists[0]->currentRow(), m_lists[1]->currentRow(),
                          m_schemeOptions[1]->isChecked() ? ColourScheme::BattleColours : ColourScheme::DefaultColours,
-                         m_restorationCheck->isChecked() ? 1 : 0};
+                         m_restorationCheck->isChecked()};
 }
 
 void FactionChooser::resetToStart()

@@ -249,7 +249,7 @@ QString Battle::report() const
         snapshot.statuses[k] = post.status;
         snapshot.westMainNames[k] = post.west.main.name;
         snapshot.eastMainNames[k] = post.east.main.name;
-        snapshot.captions[k] = postCaption(k);
+        snapshot.captions[k] = Post(k).caption();
         snapshot.timeTexts[k] = post.timeText;
     }
     snapshot.nowText = clockText(now().time());
@@ -265,17 +265,16 @@ QString Battle::title() const
 
 QString Battle::factionCaption(Army army) const
 {
-    return army == Army::West ? factionName(m_board.choice.WestFaction) + QStringLiteral("(西軍)")
-                              : factionName(m_board.choice.EastFaction) + QStringLiteral("(東軍)");
+    return factionNameOf(army) % u'(' % armyName(army) % u')';
 }
 
 PostView Battle::post(int slot) const
 {
     const PostState &post = m_board.posts[slot];
-    const PostLook look = postLook(slot, post.status, m_board.choice.Colours);
+    const PostLook look = postLook(Post(slot), post.status, m_board.choice.Colours);
     const bool unreadable = post.timeTextUnreadable;
     PostView view;
-    view.caption = postCaption(slot);
+    view.caption = Post(slot).caption();
     view.shown = postShown(slot);
     view.generals = post.generalsOf(look.namesFrom);
     view.statusWord = m_board.statusWords[look.statusWordIndex];
@@ -303,7 +302,7 @@ PostView Battle::post(int slot) const
     // What a screen reader says of the post: where it is and how it stands,
     // then who holds it and, while a general is awaited, when, or why the time
     // typed for it is not read, in the words of its tooltip.
-    view.accessibleName = postPlaceName(slot) % u"：" % view.statusWord;
+    view.accessibleName = Post(slot).placeName() % u"：" % view.statusWord;
     QString holder = factionNameOf(look.namesFrom) % u"・" % view.generals.main.name;
     QString warning;
     if (view.time.enabled) {
@@ -344,8 +343,8 @@ std::vector<PlacementRow> Battle::nextPlacements() const
     rows.reserve(armed.size());
     for (int s : armed) {
         const PostState &post = m_board.posts[s];
-        const Army holder = postLook(s, post.status, m_board.choice.Colours).namesFrom;
-        rows.push_back({s, postPlaceName(s), factionNameOf(holder) % u"・" % post.generalsOf(holder).main.name,
+        const Army holder = holdingArmy(Post(s), post.status);
+        rows.push_back({s, Post(s).placeName(), factionNameOf(holder) % u"・" % post.generalsOf(holder).main.name,
                         clockText(post.placeAt.time()), post.countdown, dueCue(s)});
     }
     return rows;

@@ -112,9 +112,9 @@ struct BattleBoard {
 
     friend bool operator==(const BattleBoard &, const BattleBoard &) = default;
 
-    std::array<int, SlotCount> statuses() const
+    std::array<PostStatus, SlotCount> statuses() const
     {
-        std::array<int, SlotCount> all{};
+        std::array<PostStatus, SlotCount> all{};
         for (int s = 0; s < SlotCount; ++s)
             all[s] = posts[s].status;
         return all;

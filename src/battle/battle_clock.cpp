@@ -7,14 +7,13 @@
 #include "board/schedule.h"
 #include "clock/clock_helpers.h"
 #include "clock/typed_time.h"
+#include "report/notice_sound.h"
 
 namespace vantor {
 
 namespace {
 
 constexpr int ElapsedLimit = 32767;
-constexpr int WarningSound = 2; // not the placement's own sound: the general is yet to come
-constexpr int InformationSound = 3;
 
 } // namespace
 
@@ -66,7 +65,7 @@ void Battle::warnComingDue()
             continue;
         post.comingDue = true;
         touchPost(s);
-        m_desktop.playNoticeSound(WarningSound);
+        m_desktop.playNoticeSound(WarningSound); // not the placement's own sound: the general is yet to come
         warned = true;
     }
     if (warned)

@@ -44,12 +44,10 @@ void Battle::changePost(int s, bool fromTimer, PostStep step)
 {
     PostState &post = m_board.posts[s];
     const QDateTime now = this->now();
-    int stepped = post.status;
     if (m_board.userInputArmed)
-        stepped = steppedStatus(stepped, step);
+        post.status = steppedStatus(post.status, step);
     m_board.userInputArmed = false; // the time-box writes below are not the player's
-    post.status = PostStatus(wrappedStatus(stepped));
-    const PostLook look = postLook(s, post.status, m_board.choice.Colours);
+    const PostLook look = postLook(Post(s), post.status, m_board.choice.Colours);
     post.countdown.clear();
     post.comingDue = false;
 
@@ -84,9 +82,7 @@ void Battle::changePost(int s, bool fromTimer, PostStep step)
 
 bool Battle::postShown(int slot) const
 {
-    // The East vanguard is absent when the East side is a restoration faction.
-    return !(m_board.choice.RestorationFaction == 1 && armyOfSlot(slot) == Army::East
-             && postLine(slot) == PostLine::Vanguard);
+    return Post(slot).shownFor(m_board.choice.RestorationFaction);
 }
 
 void Battle::restoreSchedule(int slot, const QDateTime &now)
@@ -107,7 +103,7 @@ void Battle::freshSchedule(int slot, const QDateTime &now)
     // One real hour from the minute of the fall, whatever the local clock does
     // meanwhile.
     PostState &post = m_board.posts[slot];
-    post.placeAt = minuteStart(now).addSecs(3600);
+    post.placeAt = minuteStart(now).addSecs(MinutesPerHour * SecondsPerMinute);
     writeTimeText(slot, clockText(post.placeAt.time()));
     post.placeArmed = true;
     post.savedSchedule.reset();
@@ -132,7 +128,7 @@ void Battle::creditPoints(int slot, PostStatus status, PostStep step)
 {
     if (!m_board.battleResults)
         return;
-    if (const auto change = mainGeneralScoreChange(slot, status, step))
+    if (const auto change = mainGeneralScoreChange(Post(slot), status, step))
         writeScore(change->army, awardedScore(m_board.score(change->army).text, change->points), Write::Quiet);
 }
 
@@ -147,8 +143,9 @@ void Battle::updateRates()
 // The general just placed: the post's army holds it again, or still the rival.
 void Battle::queueNotice(int slot, const QString &dueTime)
 {
-    const Army holder = holdingArmy(slot, m_board.posts[slot].status);
-    m_notices.push_back({factionNameOf(armyOfSlot(slot)) + postCaption(slot) + QStringLiteral("：") + factionNameOf(holder)
+    const Post post(slot);
+    const Army holder = holdingArmy(post, m_board.posts[slot].status);
+    m_notices.push_back({factionNameOf(post.army()) + post.caption() + QStringLiteral("：") + factionNameOf(holder)
                              + QStringLiteral("・") + m_board.posts[slot].generalsOf(holder).main.name
                              + QStringLiteral("の配置予定時刻になりました。"),
                          slot, dueTime});

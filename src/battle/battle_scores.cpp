@@ -152,8 +152,8 @@ void Battle::updateForecast()
     m_board.forecast = evaluateEnd(inputs);
     // The end is shown as the local clock will read it: summer time may begin
     // or end before it comes.
-    const QDateTime end = now.addSecs(qint64(m_board.forecast.remaining) * 60);
-    const int clockMoves = (end.offsetFromUtc() - now.offsetFromUtc()) / 60;
+    const QDateTime end = now.addSecs(qint64(m_board.forecast.remaining) * SecondsPerMinute);
+    const int clockMoves = (end.offsetFromUtc() - now.offsetFromUtc()) / SecondsPerMinute;
     if (!m_board.forecast.met && clockMoves != 0) {
         inputs.now += clockMoves;
         m_board.forecast = evaluateEnd(inputs);

@@ -4,14 +4,14 @@
 
 namespace vantor {
 
-Rates ratesFromStatuses(const std::array<int, SlotCount> &statuses)
+Rates ratesFromStatuses(const std::array<PostStatus, SlotCount> &statuses)
 {
     int takenWest = 0;
     int takenEast = 0;
     for (int s = 0; s < SlotCount; ++s) {
         if (!isTaken(statuses[s]))
             continue;
-        (armyOfSlot(s) == Army::West ? takenWest : takenEast) += postWeight(s);
+        (Post(s).army() == Army::West ? takenWest : takenEast) += Post(s).weight();
     }
     return Rates{qMax(0, takenEast - takenWest), qMax(0, takenWest - takenEast)};
 }

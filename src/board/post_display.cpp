@@ -18,9 +18,9 @@ QColor armyColour(Army army, StatusKind kind, ColourScheme scheme)
     return QColor(NeutralGrey);
 }
 
-PostLook postLook(int slot, int status, ColourScheme scheme)
+PostLook postLook(Post post, PostStatus status, ColourScheme scheme)
 {
-    const Army holder = holdingArmy(slot, status);
+    const Army holder = holdingArmy(post, status);
     const StatusKind kind = statusKind(status);
     int tag = 0;
     switch (kind) {

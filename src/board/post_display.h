@@ -24,7 +24,7 @@ struct PostLook {
     StatusKind kind;     // present, fighting, or awaiting with a placement time
 };
 
-PostLook postLook(int slot, int status, ColourScheme scheme);
+PostLook postLook(Post post, PostStatus status, ColourScheme scheme);
 
 // The macro tags of entries 2..5 for a scheme; each travels with one status icon
 // (statusIconForTag gives which of the four designed icons).

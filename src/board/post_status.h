@@ -1,18 +1,13 @@
-// The eighteen posts and the ring of six statuses each of them runs through.
-// Slots 0..8 are the West army's posts, 9..17 the East army's in mirrored order:
-// East slot s is the same post as West slot 17 - s.
+// The ring of six statuses each post runs through, and the steps that move it.
 #pragma once
 
-#include <QString>
+#include "board/post.h"
+
 #include <optional>
 
 namespace vantor {
 
-inline constexpr int SlotCount = 18;
-
-enum class Army { West, East };
-
-// The status codes a post steps through, forward 0 -> 5 -> 0 by a left click.
+// The status codes a post steps through, forward 0 -> 5 -> 0.
 enum PostStatus : int {
     OwnPresent = 0,
     OwnFighting = 1,
@@ -23,7 +18,6 @@ enum PostStatus : int {
 };
 
 enum class StatusKind { Present, Fighting, Awaiting };
-enum class PostLine { RearGuard, Middle, Vanguard };
 
 // What the player does to a post. Forward is a left click: a main general who
 // falls by it credits the army that felled him. Back is a right click: it takes
@@ -32,25 +26,12 @@ enum class PostLine { RearGuard, Middle, Vanguard };
 // places a general.
 enum class PostStep { Forward, Back, ForwardWithoutPoints };
 
-Army armyOfSlot(int slot);
-Army opposing(Army army);
-int mirrorSlot(int slot);
-QString postCaption(int slot);
-// The post named with its army, as it is spoken and listed: 西軍の中翼中備.
-QString postPlaceName(int slot);
+Army holdingArmy(Post post, PostStatus status);
+StatusKind statusKind(PostStatus status);
+bool isTaken(PostStatus status); // the opposing army holds the post: 2, 3 and 4
 
-Army holdingArmy(int slot, int status);
-StatusKind statusKind(int status);
-bool isTaken(int status); // the opposing army holds the post: 2, 3 and 4
-
-// One step of the ring.
-int steppedStatus(int status, PostStep step);
-// Brings a stepped status back into 0..5.
-int wrappedStatus(int status);
-
-PostLine postLine(int slot);
-int postWeight(int slot);        // 4, 2, 1 by line: the gain per minute a taken post is worth
-int mainGeneralPoints(int slot); // 400, 300, 200 by line: the award for a fallen main general
+// One step round the ring.
+PostStatus steppedStatus(PostStatus status, PostStep step);
 
 // Battle-result points a step moves: a step forward that fells a main general
 // credits the army that felled it with the post's points; a step back that
@@ -59,6 +40,6 @@ struct ScoreChange {
     Army army;
     int points; // negative for a debit
 };
-std::optional<ScoreChange> mainGeneralScoreChange(int slot, int status, PostStep step);
+std::optional<ScoreChange> mainGeneralScoreChange(Post post, PostStatus status, PostStep step);
 
 } // namespace vantor

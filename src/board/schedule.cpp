@@ -6,15 +6,14 @@ namespace vantor {
 
 namespace {
 
-constexpr int DayMinutes = 1440;
-constexpr int PassedFor = 60; // how long a due time stays passed before the next day's is awaited
+constexpr int PassedFor = MinutesPerHour; // how long a due time stays passed before the next day's is awaited
 
 } // namespace
 
 int minutesUntilDue(const QDateTime &due, const QDateTime &now)
 {
     const qint64 until = minutesBetween(now, due);
-    if (until >= -PassedFor && until < DayMinutes - PassedFor)
+    if (until >= -PassedFor && until < MinutesPerDay - PassedFor)
         return int(until);
     return int(minutesBetween(now, dueAtTimeOfDay(clockMinutes(due.time()), now)));
 }
@@ -50,10 +49,10 @@ bool withinWarning(int minutesUntilDue, int lead)
 
 QDateTime dueAtTimeOfDay(int minuteOfDay, const QDateTime &now)
 {
-    int ahead = ((minuteOfDay - clockMinutes(now.time())) % DayMinutes + DayMinutes) % DayMinutes;
-    if (ahead >= DayMinutes - PassedFor)
-        ahead -= DayMinutes;
-    const QDateTime unshifted = minuteStart(now).addSecs(ahead * 60);
+    int ahead = ((minuteOfDay - clockMinutes(now.time())) % MinutesPerDay + MinutesPerDay) % MinutesPerDay;
+    if (ahead >= MinutesPerDay - PassedFor)
+        ahead -= MinutesPerDay;
+    const QDateTime unshifted = minuteStart(now).addSecs(ahead * SecondsPerMinute);
     // The local clock may move by then (summer time begins or ends): the due time
     // is when it reads the time of day, unless that reading is skipped.
     const QDateTime shifted = unshifted.addSecs(now.offsetFromUtc() - unshifted.offsetFromUtc());

@@ -30,13 +30,13 @@ QString clockText(QTime time)
 
 int clockMinutes(QTime time)
 {
-    return time.hour() * 60 + time.minute();
+    return time.hour() * MinutesPerHour + time.minute();
 }
 
 QString formatMinutesHHMM(int minutes)
 {
-    qint64 hours = floorDiv(minutes, 60);
-    const int mm = int(minutes - 60 * hours);
+    qint64 hours = floorDiv(minutes, MinutesPerHour);
+    const int mm = int(minutes - MinutesPerHour * hours);
     if (hours > 99)
         hours -= 100 * floorDiv(hours, 100);
     // The sign is dropped and only the last two digits are kept.

@@ -13,6 +13,10 @@
 
 namespace vantor {
 
+inline constexpr int SecondsPerMinute = 60;
+inline constexpr int MinutesPerHour = 60;
+inline constexpr int MinutesPerDay = 24 * MinutesPerHour;
+
 // "HH:MM" of the time, seconds dropped.
 QString clockText(QTime time);
 int clockMinutes(QTime time);

@@ -11,8 +11,7 @@ namespace vantor {
 namespace {
 
 constexpr qint64 earliestEnd = 360; // a crushing lead ends the battle no sooner
-constexpr qint64 timeLimit = 1440;
-constexpr qint64 dayMinutes = 1440;
+constexpr qint64 timeLimit = MinutesPerDay; // the battle lasts a day at most
 
 struct Verdict {
     int rule;
@@ -134,8 +133,8 @@ Verdict verdictFor(const EndInputs &in)
 // Exactly 1440 is kept so that an end at midnight reads 24:00 rather than 00:00.
 int normalisedEndMinute(qint64 minute)
 {
-    if (minute < 0 || minute > dayMinutes)
-        minute = (minute % dayMinutes + dayMinutes) % dayMinutes;
+    if (minute < 0 || minute > MinutesPerDay)
+        minute = (minute % MinutesPerDay + MinutesPerDay) % MinutesPerDay;
     return int(minute);
 }
 

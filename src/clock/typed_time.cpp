@@ -1,12 +1,11 @@
 #include "clock/typed_time.h"
 
+#include "clock/clock_helpers.h"
 #include "clock/numeric_text.h"
 
 namespace vantor {
 
 namespace {
-
-constexpr int MinutesPerDay = 1440;
 
 // Where the hours end and the minutes begin is told by the length of the text and
 // the place of its colon; each part counts by its leading number. The result may
@@ -32,7 +31,7 @@ std::optional<int> readHoursAndMinutes(QStringView text)
         return std::nullopt;
     const double hours = numericValue(text.first(hoursLength));
     const double minutes = numericValue(text.sliced(hoursLength + 1));
-    return int(roundHalfEven(hours * 60 + minutes));
+    return int(roundHalfEven(hours * MinutesPerHour + minutes));
 }
 
 } // namespace

@@ -6,17 +6,25 @@ namespace vantor {
 
 namespace {
 
+// MessageBeep's types, as the Windows headers name them.
+constexpr unsigned int IconHand = 0x10;
+constexpr unsigned int IconQuestion = 0x20;
+constexpr unsigned int IconExclamation = 0x30;
+constexpr unsigned int IconAsterisk = 0x40;
+constexpr unsigned int SimpleBeep = 0xFFFFFFFFu;
+
 struct KindSound {
     const char *eventId;
     unsigned int messageBeepType;
 };
 
+// In the order of NoticeSoundKind.
 constexpr std::array<KindSound, 5> kindSounds{{
-    {"dialog-error", 16},
-    {"dialog-question", 32},
-    {"dialog-warning", 48},
-    {"dialog-information", 64},
-    {"bell", 0xFFFFFFFFu},
+    {"dialog-error", IconHand},
+    {"dialog-question", IconQuestion},
+    {"dialog-warning", IconExclamation},
+    {"dialog-information", IconAsterisk},
+    {"bell", SimpleBeep},
 }};
 
 } // namespace

@@ -1,12 +1,13 @@
-// Which sound a notice of a given kind makes. Kinds 0..4 are the error,
-// question, warning, information and simple beep sounds; every other kind is
-// the plain beep. Each sound carries both its sound-theme event id for Linux
+// Which sound a notice of a given kind makes; a kind outside the five is the
+// plain beep. Each sound carries both its sound-theme event id for Linux
 // desktops and its MessageBeep type for Windows, so the player only plays.
 #pragma once
 
 #include <QString>
 
 namespace vantor {
+
+enum NoticeSoundKind : int { ErrorSound, QuestionSound, WarningSound, InformationSound, SimpleBeepSound };
 
 struct NoticeSound {
     QString eventId;

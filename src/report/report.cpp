@@ -20,32 +20,25 @@ constexpr std::array<std::array<char16_t, 2>, 6> symbols{{
     {u'▲', u'△'},
 }};
 
-// A restored house holds only six East posts; the rear-guard places of its
-// map stay blank.
-bool blankForRestoration(const BoardSnapshot &board, int slot)
+// A restored house fields no East vanguard: its places on the map stay blank.
+QChar postSymbol(const BoardSnapshot &board, Post post)
 {
-    return board.restoration == 1 && slot >= 9 && slot <= 11;
-}
-
-QChar postSymbol(const BoardSnapshot &board, int slot)
-{
-    if (blankForRestoration(board, slot))
+    if (!post.shownFor(board.restoration))
         return QChar(u'　');
-    const int status = board.statuses[slot];
-    const int row = status >= OwnPresent && status <= OwnAwaiting ? status : OwnAwaiting;
-    return QChar(symbols[row][armyOfSlot(slot) == Army::West ? 0 : 1]);
+    return QChar(symbols[board.statuses[post.slot()]][post.army() == Army::West ? 0 : 1]);
 }
 
-// One wing per map row: the West posts from rear guard to vanguard, then the
-// East posts from vanguard to rear guard, so the vanguards meet in the middle.
-QString mapRow(const BoardSnapshot &board, int wing)
+// One row of the board per map row: the West posts from rear guard to vanguard,
+// then the East posts from vanguard to rear guard, so the vanguards meet in the
+// middle.
+QString mapRow(const BoardSnapshot &board, int boardRow)
 {
     QString row = QStringLiteral("　　　");
-    for (int slot = wing; slot < 9; slot += 3)
-        row += postSymbol(board, slot);
-    row += QStringLiteral("　　");
-    for (int slot = 9 + wing; slot < SlotCount; slot += 3)
-        row += postSymbol(board, slot);
+    for (int slot = boardRow; slot < SlotCount; slot += Post::PerLine) {
+        if (slot == Post::PerArmy + boardRow)
+            row += QStringLiteral("　　");
+        row += postSymbol(board, Post(slot));
+    }
     return row;
 }
 
@@ -70,7 +63,7 @@ QStringList mainPart(const BoardSnapshot &board)
 // Empty when the post has no general waiting to be placed.
 QString scheduleLine(const BoardSnapshot &board, int slot)
 {
-    const bool west = armyOfSlot(slot) == Army::West;
+    const bool west = Post(slot).army() == Army::West;
     const QString &own = west ? board.westName : board.eastName;
     const QString &other = west ? board.eastName : board.westName;
     const QString &ownName = west ? board.westMainNames[slot] : board.eastMainNames[slot];

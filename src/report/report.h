@@ -15,8 +15,8 @@ namespace vantor {
 struct BoardSnapshot {
     QString westName;
     QString eastName;
-    int restoration = 0;
-    std::array<int, SlotCount> statuses{};
+    bool restoration = false;
+    std::array<PostStatus, SlotCount> statuses{};
     std::array<QString, SlotCount> westMainNames;
     std::array<QString, SlotCount> eastMainNames;
     std::array<QString, SlotCount> captions;

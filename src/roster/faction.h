@@ -20,7 +20,7 @@ struct FactionChoice {
     Faction WestFaction = 4; // 徳川家
     Faction EastFaction = 2; // 北条家
     ColourScheme Colours = ColourScheme::DefaultColours;
-    int RestorationFaction = 0;
+    bool RestorationFaction = false; // the East side is a house being restored: it fields no vanguard
 
     friend bool operator==(const FactionChoice &, const FactionChoice &) = default;
 };

@@ -2,6 +2,7 @@
 // placement countdown and the due hour, automatic placement with its notice or
 // sound, the notice options, and the read-back of typed times.
 #include "support/battle_harness.h"
+#include "report/notice_sound.h"
 
 #include "clock/clock_helpers.h"
 #include "clock/typed_time.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr Faction Tokugawa = 4;
 constexpr Faction Hojo = 2;
-constexpr int InformationSound = 3;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // of a due time, the mark of a post the clock switched and how long it lasts,
 // and which notice is which.
 #include "support/battle_harness.h"
+#include "report/notice_sound.h"
 
 #include "roster/roster.h"
 
@@ -17,8 +18,6 @@ namespace {
 
 constexpr Faction Tokugawa = 4;
 constexpr Faction Hojo = 2;
-constexpr int WarningSound = 2;
-constexpr int InformationSound = 3;
 
 // A post awaiting its general at a due time, the way the player gets there.
 struct Awaited {

@@ -449,7 +449,7 @@ private slots:
                 QCOMPARE(east.name, rosterName(choice.EastFaction, 1, s, role));
                 QCOMPARE(east.details, rosterInfo(choice.EastFaction, 1, s, role));
             }
-            const bool westPost = armyOfSlot(s) == Army::West;
+            const bool westPost = Post(s).army() == Army::West;
             const PostView p = b.post(s);
             QCOMPARE(p.generals.main.name, (westPost ? post.west : post.east).main.name);
             QCOMPARE(p.statusWord, QStringLiteral("健在"));
@@ -459,7 +459,7 @@ private slots:
             QVERIFY(!p.time.enabled);
             QCOMPARE(p.time.cue, TextCue::Plain);
             QCOMPARE(p.countdown, QString());
-            QCOMPARE(p.shown, !(choice.RestorationFaction == 1 && s >= 9 && s <= 11));
+            QCOMPARE(p.shown, !(choice.RestorationFaction && s >= 9 && s <= 11));
             QCOMPARE(post.status, OwnPresent);
             QVERIFY(!post.placeAt.isValid());
             QVERIFY(!post.placeArmed);
@@ -501,12 +501,12 @@ private slots:
         BoardSnapshot expected;
         expected.westName = QStringLiteral("徳川家");
         expected.eastName = QStringLiteral("北条家");
-        expected.restoration = 1;
+        expected.restoration = true;
         for (int k = 0; k < SlotCount; ++k) {
             expected.statuses[k] = k == 0 ? RivalAwaiting : k == 8 || k == 12 ? OwnAwaiting : OwnPresent;
             expected.westMainNames[k] = rosterName(Tokugawa, 0, k, 0);
             expected.eastMainNames[k] = rosterName(Hojo, 1, k, 0);
-            expected.captions[k] = postCaption(k);
+            expected.captions[k] = Post(k).caption();
             expected.timeTexts[k] = k == 0 || k == 12 ? QStringLiteral("13:00") : QString();
         }
         expected.nowText = QStringLiteral("12:34");

@@ -72,7 +72,7 @@ private slots:
         row("armed for another time than its box",
             [](O &o) { o.board.posts[3].placeAt = o.board.posts[3].placeAt.addSecs(60); },
             "armed for 13:01");
-        row("restored house's vanguard shown", [](O &o) { o.board.choice.RestorationFaction = 1; },
+        row("restored house's vanguard shown", [](O &o) { o.board.choice.RestorationFaction = true; },
             "post 9 (status 0): shown");
         row("countdown behind the tick",
             [](O &o) {

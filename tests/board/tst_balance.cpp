@@ -4,7 +4,7 @@
 
 using namespace vantor;
 
-using Statuses = std::array<int, SlotCount>;
+using Statuses = std::array<PostStatus, SlotCount>;
 
 namespace {
 
@@ -14,14 +14,14 @@ Statuses board(std::initializer_list<int> posts, int status)
 {
     Statuses statuses{};
     for (int slot : posts)
-        statuses[slot] = status;
+        statuses[slot] = PostStatus(status);
     return statuses;
 }
 
 Statuses with(Statuses statuses, std::initializer_list<int> posts, int status)
 {
     for (int slot : posts)
-        statuses[slot] = status;
+        statuses[slot] = PostStatus(status);
     return statuses;
 }
 

@@ -55,7 +55,7 @@ void TstPostDisplay::looks()
     QFETCH(bool, awaiting);
 
     for (ColourScheme scheme : {ColourScheme::DefaultColours, ColourScheme::BattleColours}) {
-        const PostLook look = postLook(slot, status, scheme);
+        const PostLook look = postLook(Post(slot), PostStatus(status), scheme);
         QCOMPARE(look.namesFrom, namesFrom);
         QCOMPARE(look.colour, scheme == ColourScheme::DefaultColours ? defaultColour : battleColour);
         QCOMPARE(look.statusWordIndex, word);
@@ -104,9 +104,9 @@ void TstPostDisplay::tagsStayWithTheirColour()
     for (ColourScheme scheme : {ColourScheme::DefaultColours, ColourScheme::BattleColours}) {
         for (int slot = 0; slot < SlotCount; ++slot) {
             for (int status = 0; status < 6; ++status) {
-                if (statusKind(status) == StatusKind::Present)
+                if (statusKind(PostStatus(status)) == StatusKind::Present)
                     continue;
-                const PostLook look = postLook(slot, status, scheme);
+                const PostLook look = postLook(Post(slot), PostStatus(status), scheme);
                 const QString tag = schemeTag(look.tagIndex, scheme);
                 const QRgb colour = look.colour.rgb();
                 if (!tagOfColour.contains(colour))

@@ -20,11 +20,11 @@ void TestNoticeSound::mapping_data()
     QTest::addColumn<int>("messageBeepType");
 
     QTest::newRow("negative") << -1 << QString() << true << 0;
-    QTest::newRow("error") << 0 << QStringLiteral("dialog-error") << false << 16;
-    QTest::newRow("question") << 1 << QStringLiteral("dialog-question") << false << 32;
-    QTest::newRow("warning") << 2 << QStringLiteral("dialog-warning") << false << 48;
-    QTest::newRow("information") << 3 << QStringLiteral("dialog-information") << false << 64;
-    QTest::newRow("simple beep") << 4 << QStringLiteral("bell") << false << int(0xFFFFFFFFu);
+    QTest::newRow("error") << int(ErrorSound) << QStringLiteral("dialog-error") << false << 16;
+    QTest::newRow("question") << int(QuestionSound) << QStringLiteral("dialog-question") << false << 32;
+    QTest::newRow("warning") << int(WarningSound) << QStringLiteral("dialog-warning") << false << 48;
+    QTest::newRow("information") << int(InformationSound) << QStringLiteral("dialog-information") << false << 64;
+    QTest::newRow("simple beep") << int(SimpleBeepSound) << QStringLiteral("bell") << false << int(0xFFFFFFFFu);
     QTest::newRow("just past the table") << 5 << QString() << true << 0;
     QTest::newRow("largest kind") << 32767 << QString() << true << 0;
 }

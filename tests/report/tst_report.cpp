@@ -12,7 +12,7 @@ BoardSnapshot houseBattle()
     board.westName = QStringLiteral("徳川家");
     board.eastName = QStringLiteral("北条家");
     for (int slot = 0; slot < SlotCount; ++slot)
-        board.captions[slot] = postCaption(slot);
+        board.captions[slot] = Post(slot).caption();
     board.nowText = QStringLiteral("21:05");
     board.elapsedText = QStringLiteral("00:35");
     return board;
@@ -30,7 +30,7 @@ class TestReport : public QObject {
 
 private slots:
     void freshBoard();
-    void restorationBlanksEastRearGuard();
+    void restorationBlanksEastVanguard();
     void scheduleInSlotOrderWestFirst();
     void greatBattle();
     void emptyTimeIsUnknown();
@@ -61,10 +61,10 @@ void TestReport::freshBoard()
     QCOMPARE(report.toUtf8().split('\n').at(1), idSpace4 + "\xE8\xA5\xBF" + idSpace4 + "\xE6\x9D\xB1\r");
 }
 
-void TestReport::restorationBlanksEastRearGuard()
+void TestReport::restorationBlanksEastVanguard()
 {
     BoardSnapshot board = houseBattle();
-    board.restoration = 1;
+    board.restoration = true;
     board.statuses[0] = OwnFighting;
     board.statuses[4] = RivalPresent;
     board.statuses[8] = RivalFighting;
@@ -182,36 +182,32 @@ void TestReport::emptyTimeIsUnknown()
 void TestReport::symbols_data()
 {
     QTest::addColumn<int>("slot");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<int>("restoration");
+    QTest::addColumn<PostStatus>("status");
+    QTest::addColumn<bool>("restoration");
     QTest::addColumn<int>("wing");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("west present") << 0 << 0 << 0 << 0 << QStringLiteral("　　　■■■　　□□□");
-    QTest::newRow("west fighting") << 3 << 1 << 0 << 0 << QStringLiteral("　　　■★■　　□□□");
-    QTest::newRow("west rival awaiting") << 6 << 2 << 0 << 0 << QStringLiteral("　　　■■△　　□□□");
-    QTest::newRow("west rival present") << 1 << 3 << 0 << 1 << QStringLiteral("　　　□■■　　□□□");
-    QTest::newRow("west rival fighting") << 5 << 4 << 0 << 2 << QStringLiteral("　　　■☆■　　□□□");
-    QTest::newRow("west own awaiting") << 8 << 5 << 0 << 2 << QStringLiteral("　　　■■▲　　□□□");
-    QTest::newRow("west beyond ring") << 7 << 6 << 0 << 1 << QStringLiteral("　　　■■▲　　□□□");
-    QTest::newRow("west negative") << 2 << -1 << 0 << 2 << QStringLiteral("　　　▲■■　　□□□");
-    QTest::newRow("east present") << 9 << 0 << 0 << 0 << QStringLiteral("　　　■■■　　□□□");
-    QTest::newRow("east fighting") << 12 << 1 << 0 << 0 << QStringLiteral("　　　■■■　　□☆□");
-    QTest::newRow("east rival awaiting") << 15 << 2 << 0 << 0 << QStringLiteral("　　　■■■　　□□▲");
-    QTest::newRow("east rival present") << 10 << 3 << 0 << 1 << QStringLiteral("　　　■■■　　■□□");
-    QTest::newRow("east rival fighting") << 14 << 4 << 0 << 2 << QStringLiteral("　　　■■■　　□★□");
-    QTest::newRow("east own awaiting") << 17 << 5 << 0 << 2 << QStringLiteral("　　　■■■　　□□△");
-    QTest::newRow("east far beyond ring") << 16 << 32767 << 0 << 1 << QStringLiteral("　　　■■■　　□□△");
-    QTest::newRow("restored rear guard") << 11 << 4 << 1 << 2 << QStringLiteral("　　　■■■　　　□□");
-    QTest::newRow("restored middle line drawn") << 13 << 3 << 1 << 1 << QStringLiteral("　　　■■■　　　■□");
-    QTest::newRow("restoration only at 1") << 9 << 3 << 2 << 0 << QStringLiteral("　　　■■■　　■□□");
+    QTest::newRow("west present") << 0 << OwnPresent << false << 0 << QStringLiteral("　　　■■■　　□□□");
+    QTest::newRow("west fighting") << 3 << OwnFighting << false << 0 << QStringLiteral("　　　■★■　　□□□");
+    QTest::newRow("west rival awaiting") << 6 << RivalAwaiting << false << 0 << QStringLiteral("　　　■■△　　□□□");
+    QTest::newRow("west rival present") << 1 << RivalPresent << false << 1 << QStringLiteral("　　　□■■　　□□□");
+    QTest::newRow("west rival fighting") << 5 << RivalFighting << false << 2 << QStringLiteral("　　　■☆■　　□□□");
+    QTest::newRow("west own awaiting") << 8 << OwnAwaiting << false << 2 << QStringLiteral("　　　■■▲　　□□□");
+    QTest::newRow("east present") << 9 << OwnPresent << false << 0 << QStringLiteral("　　　■■■　　□□□");
+    QTest::newRow("east fighting") << 12 << OwnFighting << false << 0 << QStringLiteral("　　　■■■　　□☆□");
+    QTest::newRow("east rival awaiting") << 15 << RivalAwaiting << false << 0 << QStringLiteral("　　　■■■　　□□▲");
+    QTest::newRow("east rival present") << 10 << RivalPresent << false << 1 << QStringLiteral("　　　■■■　　■□□");
+    QTest::newRow("east rival fighting") << 14 << RivalFighting << false << 2 << QStringLiteral("　　　■■■　　□★□");
+    QTest::newRow("east own awaiting") << 17 << OwnAwaiting << false << 2 << QStringLiteral("　　　■■■　　□□△");
+    QTest::newRow("restored vanguard") << 11 << RivalFighting << true << 2 << QStringLiteral("　　　■■■　　　□□");
+    QTest::newRow("restored middle line drawn") << 13 << RivalPresent << true << 1 << QStringLiteral("　　　■■■　　　■□");
 }
 
 void TestReport::symbols()
 {
     QFETCH(int, slot);
-    QFETCH(int, status);
-    QFETCH(int, restoration);
+    QFETCH(PostStatus, status);
+    QFETCH(bool, restoration);
     QFETCH(int, wing);
     QFETCH(QString, line);
 

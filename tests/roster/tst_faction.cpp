@@ -56,7 +56,7 @@ void FactionTest::startChoice()
     QCOMPARE(factionName(choice.WestFaction), u"徳川家"_qs);
     QCOMPARE(factionName(choice.EastFaction), u"北条家"_qs);
     QCOMPARE(choice.Colours, ColourScheme::DefaultColours);
-    QCOMPARE(choice.RestorationFaction, 0);
+    QVERIFY(!choice.RestorationFaction);
 }
 
 QTEST_GUILESS_MAIN(FactionTest)

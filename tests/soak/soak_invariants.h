@@ -96,15 +96,14 @@ inline Observed observe(const Battle &battle, const testing::FakeDesktop &deskto
     return o;
 }
 
-inline bool awaiting(int status)
+inline bool awaiting(PostStatus status)
 {
     return statusKind(status) == StatusKind::Awaiting;
 }
 
-// A restored house fields no vanguard: the East posts 9..11 are not on the board.
 inline bool hiddenPost(const Observed &o, int slot)
 {
-    return o.board.choice.RestorationFaction == 1 && slot >= 9 && slot <= 11;
+    return !Post(slot).shownFor(o.board.choice.RestorationFaction);
 }
 
 inline QString brokenPost(const Observed &o, int s)
@@ -285,7 +284,7 @@ inline QString brokenNotices(const Observed &o)
             .arg(o.notice.value_or(QStringLiteral("none")));
     if (o.notice) {
         const OwedNotice &next = o.owed.front();
-        if (!o.notice->contains(postCaption(next.slot) + u'：') || !o.notice->contains(u'・' + next.general + u'の'))
+        if (!o.notice->contains(Post(next.slot).caption() + u'：') || !o.notice->contains(u'・' + next.general + u'の'))
             return QStringLiteral("notice \"%1\" where post %2's %3 was placed first")
                 .arg(*o.notice)
                 .arg(next.slot)

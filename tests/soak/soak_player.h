@@ -18,6 +18,7 @@
 #include "soak/simulated_loop.h"
 #include "soak/soak_invariants.h"
 #include "support/fake_desktop.h"
+#include "report/notice_sound.h"
 
 #include <deque>
 #include <random>
@@ -125,7 +126,7 @@ private:
     void check()
     {
         for (int kind : std::exchange(m_desktop.sounds, {}))
-            ++(kind == 3 ? m_informationSounds : kind == 2 ? m_warningSounds : m_otherSounds);
+            ++(kind == InformationSound ? m_informationSounds : kind == WarningSound ? m_warningSounds : m_otherSounds);
         Observed o = observe(m_battle, m_desktop, m_loop, m_waits);
         o.afterTick = std::exchange(m_afterTick, false);
         o.owed = m_owed;
@@ -456,7 +457,7 @@ private:
             choice.WestFaction = roll(HouseCount);
             choice.EastFaction = (choice.WestFaction + 1 + roll(HouseCount - 1)) % HouseCount;
             choice.Colours = chance(0.4) ? ColourScheme::BattleColours : ColourScheme::DefaultColours;
-            choice.RestorationFaction = chance(0.3) ? 1 : 0;
+            choice.RestorationFaction = chance(0.3);
         }
         act(QStringLiteral("勢力選択: West %1, East %2, colours %3, restoration %4")
                 .arg(choice.WestFaction)

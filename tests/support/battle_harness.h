@@ -79,7 +79,7 @@ struct BattleHarness {
     // RivalAwaiting.
     void awaitPlacement(int slot, int due, PostStatus awaiting = OwnAwaiting)
     {
-        desktop.setMinutes((due + 1380) % 1440);
+        desktop.setMinutes((due - MinutesPerHour + MinutesPerDay) % MinutesPerDay);
         step(slot, awaiting == OwnAwaiting ? PostStep::Back : PostStep::Forward, awaiting == OwnAwaiting ? 1 : 2);
     }
 
