@@ -67,8 +67,7 @@ in_session() {
     if [ "$READER" = orca ]; then
         # A desktop as the players who use a reader have one: its window manager
         # hands the keys to the board or to a notice over it.
-        openbox >"$WORK/openbox.log" 2>&1 &
-        WM_PID=$!
+        start_wm
         start_orca
     fi
     start_app
