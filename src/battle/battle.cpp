@@ -58,7 +58,7 @@ Battle::Battle(Desktop &desktop, Waits waits, QObject *parent)
         markWait.setSingleShot(true);
         connect(&markWait, &QTimer::timeout, this, [this, s] { clearMark(s); });
     }
-    m_board.forecast.caption = QStringLiteral("--:--");
+    m_board.forecast.caption = waitingCaption();
 }
 
 QDateTime Battle::now() const
@@ -74,32 +74,32 @@ QString Battle::factionNameOf(Army army) const
 void Battle::publish()
 {
     // A view may act on what it is told; its call publishes on its own.
-    const unsigned changed = std::exchange(m_changed, 0);
+    const Changes changed = std::exchange(m_changed, {});
     const auto posts = std::exchange(m_changedPosts, {});
-    if (changed & Factions)
+    if (changed.testFlag(Factions))
         emit factionsChanged();
     for (int s = 0; s < SlotCount; ++s)
         if (posts[s])
             emit postChanged(s);
-    if (changed & Display)
+    if (changed.testFlag(Display))
         emit displayModeChanged();
-    if (changed & Clock)
+    if (changed.testFlag(Clock))
         emit clockChanged();
-    if (changed & Elapsed)
+    if (changed.testFlag(Elapsed))
         emit elapsedChanged();
-    if (changed & Scores)
+    if (changed.testFlag(Scores))
         emit scoresChanged();
-    if (changed & Balance)
+    if (changed.testFlag(Balance))
         emit balanceChanged();
-    if (changed & Forecast)
+    if (changed.testFlag(Forecast))
         emit forecastChanged();
-    if (changed & Options)
+    if (changed.testFlag(Options))
         emit optionsChanged();
-    if (changed & Notices)
+    if (changed.testFlag(Notices))
         emit noticesChanged();
-    if (changed & Placements)
+    if (changed.testFlag(Placements))
         emit nextPlacementsChanged();
-    if (changed & History)
+    if (changed.testFlag(History))
         emit historyChanged();
 }
 
@@ -108,7 +108,6 @@ void Battle::build(const FactionChoice &choice)
     Batch batch(*this);
     PlayerChange change(*this, m_clockTick.isActive()); // the board at start-up is no change of the player's
     m_board.choice = choice;
-    m_board.statusWords = {QStringLiteral("健在"), QStringLiteral("主将戦闘中"), QStringLiteral("主将配置待ち")};
     for (int s = 0; s < SlotCount; ++s) {
         const auto generalsAt = [s](Faction faction, int army) {
             return PostGenerals{{rosterName(faction, army, s, 0), rosterInfo(faction, army, s, 0)},
@@ -277,7 +276,7 @@ PostView Battle::post(int slot) const
     view.caption = Post(slot).caption();
     view.shown = postShown(slot);
     view.generals = post.generalsOf(look.namesFrom);
-    view.statusWord = m_board.statusWords[look.statusWordIndex];
+    view.statusWord = statusWord(look.kind);
     view.tag = m_board.macroTags[look.tagIndex];
     view.tagPicture = look.tagIndex;
     view.colour = look.colour;

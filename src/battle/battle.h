@@ -124,7 +124,7 @@ signals:
     void historyChanged(); // whether there is a change to take back
 
 private:
-    enum Change : unsigned {
+    enum Change {
         Factions = 1 << 0,
         Display = 1 << 1,
         Clock = 1 << 2,
@@ -138,6 +138,7 @@ private:
         History = 1 << 10,
         Everything = (1 << 11) - 1,
     };
+    Q_DECLARE_FLAGS(Changes, Change)
     // Every public call holds one: the signals go out when the outermost ends,
     // so a view never sees a change half made.
     class Batch {
@@ -252,7 +253,7 @@ private:
     int m_batchDepth = 0;
     int m_changeDepth = 0;
     std::deque<PastBoard> m_history; // oldest first
-    unsigned m_changed = 0;
+    Changes m_changed;
     std::array<bool, SlotCount> m_changedPosts{};
     PostStep m_lastStep = PostStep::ForwardWithoutPoints; // of the player, on any post
 };

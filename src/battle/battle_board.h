@@ -79,7 +79,6 @@ struct BattleBoard {
     // again, its half-made choice reaches nothing here.
     FactionChoice choice;
     std::array<PostState, SlotCount> posts;
-    std::array<QString, 3> statusWords;
     std::array<QString, 6> macroTags;
     DisplayMode displayMode = DisplayMode::NamesAndStatus;
     QString clockText;

@@ -34,7 +34,14 @@ PostLook postLook(Post post, PostStatus status, ColourScheme scheme)
         tag = holder == Army::West ? 2 : 3;
         break;
     }
-    return PostLook{holder, armyColour(holder, kind, scheme), int(kind), tag, kind};
+    return PostLook{holder, armyColour(holder, kind, scheme), tag, kind};
+}
+
+QString statusWord(StatusKind kind)
+{
+    static const std::array<QString, 3> words{QStringLiteral("健在"), QStringLiteral("主将戦闘中"),
+                                              QStringLiteral("主将配置待ち")};
+    return words[int(kind)];
 }
 
 QString schemeTag(int entry, ColourScheme scheme)

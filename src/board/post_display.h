@@ -19,12 +19,14 @@ QColor armyColour(Army army, StatusKind kind, ColourScheme scheme);
 struct PostLook {
     Army namesFrom;      // whose names and information the post shows
     QColor colour;       // frame and its nine coloured controls
-    int statusWordIndex; // into statusWords: 0 健在, 1 主将戦闘中, 2 主将配置待ち
     int tagIndex;        // into macroTags and the tag pictures
     StatusKind kind;     // present, fighting, or awaiting with a placement time
 };
 
 PostLook postLook(Post post, PostStatus status, ColourScheme scheme);
+
+// 健在, 主将戦闘中, 主将配置待ち
+QString statusWord(StatusKind kind);
 
 // The macro tags of entries 2..5 for a scheme; each travels with one status icon
 // (statusIconForTag gives which of the four designed icons).

@@ -157,8 +157,13 @@ EndForecast waitingForecast()
 {
     EndForecast f;
     f.message = QStringLiteral("しばらくおまちください(0)");
-    f.caption = QStringLiteral("--:--");
+    f.caption = waitingCaption();
     return f;
+}
+
+QString waitingCaption()
+{
+    return QStringLiteral("--:--");
 }
 
 EndForecast evaluateEnd(const EndInputs &in)

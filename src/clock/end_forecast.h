@@ -37,6 +37,7 @@ struct EndForecast {
 
 // What the display shows while the scores or the elapsed time are being re-read.
 EndForecast waitingForecast();
+QString waitingCaption(); // --:--
 
 // Total for any input: the rule is always 1..28, the end minute 0..1440 and the
 // caption five characters.

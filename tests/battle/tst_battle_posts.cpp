@@ -429,8 +429,6 @@ private slots:
         QCOMPARE(b.title(), QStringLiteral("Vantor　%1×%2　合戦状況").arg(westName, eastName));
         QCOMPARE(b.factionCaption(Army::West), westName + QStringLiteral("(西軍)"));
         QCOMPARE(b.factionCaption(Army::East), eastName + QStringLiteral("(東軍)"));
-        QCOMPARE(QStringList(board.statusWords.begin(), board.statusWords.end()),
-                 (QStringList{"健在", "主将戦闘中", "主将配置待ち"}));
         QCOMPARE(board.macroTags[0], factionTag(choice.WestFaction));
         QCOMPARE(board.macroTags[1], factionTag(choice.EastFaction));
         QCOMPARE(QStringList(board.macroTags.begin() + 2, board.macroTags.end()), statusTags);

@@ -58,7 +58,7 @@ void TstPostDisplay::looks()
         const PostLook look = postLook(Post(slot), PostStatus(status), scheme);
         QCOMPARE(look.namesFrom, namesFrom);
         QCOMPARE(look.colour, scheme == ColourScheme::DefaultColours ? defaultColour : battleColour);
-        QCOMPARE(look.statusWordIndex, word);
+        QCOMPARE(statusWord(look.kind), (QStringList{"健在", "主将戦闘中", "主将配置待ち"}.at(word)));
         QCOMPARE(look.tagIndex, tag);
         QCOMPARE(look.kind == StatusKind::Awaiting, awaiting);
     }

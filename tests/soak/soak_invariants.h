@@ -120,7 +120,7 @@ inline QString brokenPost(const Observed &o, int s)
     if (!view.shown && post.status != OwnPresent)
         return at(QStringLiteral("a hidden post has moved"));
     if (view.tagPicture < 0 || view.tagPicture > 5
-        || std::ranges::find(o.board.statusWords, view.statusWord) == o.board.statusWords.end())
+        || view.statusWord != statusWord(statusKind(post.status)))
         return at(QStringLiteral("tag picture %1, status word \"%2\"").arg(view.tagPicture).arg(view.statusWord));
     if (post.placeArmed != post.placeAt.isValid())
         return at(QStringLiteral("armed %1 with a due time of \"%2\"")

@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "battle/battle_board.h"
+#include "board/post_display.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -135,7 +136,8 @@ inline QList<CutText> cutTexts(const MainWindow &window, const BattleBoard &boar
 {
     using namespace textfit;
     QList<CutText> cuts;
-    const QStringList statusWords(board.statusWords.begin(), board.statusWords.end());
+    const QStringList statusWords{statusWord(StatusKind::Present), statusWord(StatusKind::Fighting),
+                                  statusWord(StatusKind::Awaiting)};
     const QStringList macroTags(board.macroTags.begin(), board.macroTags.end());
     for (int s = 0; s < SlotCount; ++s) {
         const auto *post = window.findChild<QWidget *>(QStringLiteral("post%1").arg(s));
