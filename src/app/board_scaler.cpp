@@ -1,7 +1,5 @@
 #include "app/board_scaler.h"
 
-#include "app/artwork.h"
-
 #include <QEvent>
 #include <QWidget>
 
@@ -19,8 +17,8 @@ int pixelSizeAt(qreal pointSize, qreal scale, qreal dpi)
     return std::max(1, int(std::floor(pointSize * dpi / 72.0 * scale + 1e-6)));
 }
 
-} // namespace
-
+// The font at a scale of the board: its designed point size scaled and rounded
+// down to whole pixels, the designed size itself at scale 1.
 QFont fontAtScale(QFont font, qreal designedPointSize, qreal scale, qreal dpi)
 {
     const int pixels = pixelSizeAt(designedPointSize, scale, dpi);
@@ -28,6 +26,8 @@ QFont fontAtScale(QFont font, qreal designedPointSize, qreal scale, qreal dpi)
     font.setPointSizeF(pixels == pixelSizeAt(designedPointSize, 1.0, dpi) ? designedPointSize : pixels * 72.0 / dpi);
     return font;
 }
+
+} // namespace
 
 QRect scaledRect(QRect designed, qreal scale)
 {
@@ -76,23 +76,16 @@ qreal BoardScaler::scaleFor(QSize room) const
 
 bool BoardScaler::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_host) {
-        if (event->type() == QEvent::Resize)
-            fitHost();
-        else if (changesPixelDensity(event))
-            emit pixelSizeChanged();
-    }
+    if (watched == m_host && event->type() == QEvent::Resize)
+        fitHost();
     return QObject::eventFilter(watched, event);
 }
 
 void BoardScaler::fitHost()
 {
     const qreal scale = scaleFor(m_host->size());
-    if (scale != m_scale) {
+    if (scale != m_scale)
         applyScale(scale);
-        emit scaleChanged(scale);
-        emit pixelSizeChanged();
-    }
     const QSize size = sizeAt(scale);
     const QPoint centred(std::max(0, (m_host->width() - size.width()) / 2),
                          std::max(0, (m_host->height() - size.height()) / 2));

@@ -14,16 +14,11 @@
 #include <QRect>
 #include <vector>
 
-class QFont;
 class QWidget;
 
 namespace vantor {
 
 inline constexpr qreal SmallestBoardScale = 0.6;
-
-// The font at a scale of the board: its designed point size scaled and rounded
-// down to whole pixels, the designed size itself at scale 1.
-QFont fontAtScale(QFont font, qreal designedPointSize, qreal scale, qreal dpi);
 
 // Edges are scaled rather than sizes, so controls that touch at the designed
 // size still touch.
@@ -48,13 +43,6 @@ public:
     QSize sizeAt(qreal scale) const;
     // The scale at which the board fills as much of `room` as it can.
     qreal scaleFor(QSize room) const;
-
-signals:
-    // Every control placed has its new place and font.
-    void scaleChanged(qreal scale);
-    // The scale or the pixel density of the host's screen changed: pictures
-    // drawn for the old ones want drawing again.
-    void pixelSizeChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

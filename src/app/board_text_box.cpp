@@ -75,10 +75,12 @@ void BoardTextBox::showText(const QString &text)
 void BoardTextBox::showCue(TextCue cue)
 {
     m_cue = cue;
-    QFont face = font();
+    // Only the weight and the slant are the cue's: the rest of the font is
+    // inherited, so the box follows its parent's font as the board scales.
+    QFont face;
     face.setBold(cue == TextCue::Armed);
     face.setItalic(cue == TextCue::Pending);
-    if (face != font())
+    if (face.bold() != font().bold() || face.italic() != font().italic())
         setFont(face);
     keepRoomForTheSign();
     if (cue == TextCue::Pending || cue == TextCue::Unreadable) {

@@ -1,7 +1,6 @@
 #include "app/main_window.h"
 
 #include "app/announcer.h"
-#include "app/artwork.h"
 #include "app/background.h"
 #include "app/balance_bar.h"
 #include "app/board_layout.h"
@@ -80,7 +79,6 @@ void MainWindow::buildBoardOnce()
     buildNotes(board);
     buildNextPlacements(board);
     host->setMinimumSize(m_scaler->sizeAt(SmallestBoardScale));
-    connect(m_scaler, &BoardScaler::pixelSizeChanged, this, &MainWindow::drawTagPictures);
     // The window opens with the keyboard on the posts rather than in a text
     // box: no caret blinks while the board sits idle beside the game, and a
     // reader starts where the play is.
@@ -160,9 +158,8 @@ QLabel *MainWindow::caption(QWidget *parent, const QString &name, QRect designed
 void MainWindow::buildPosts(QWidget *board)
 {
     for (int s = 0; s < SlotCount; ++s) {
-        auto *post = new PostWidget(s, board);
+        auto *post = new PostWidget(s, *m_scaler, board);
         m_scaler->place(post, layout::postFrame(s));
-        connect(m_scaler, &BoardScaler::scaleChanged, post, &PostWidget::setScale);
         connect(post, &PostWidget::stepped, &m_battle, &Battle::stepPost);
         connect(post, &PostWidget::doubleClicked, &m_battle, &Battle::doubleClickPost);
         connect(post, &PostWidget::timeEdited, &m_battle, &Battle::editTimeText);
@@ -377,13 +374,13 @@ void MainWindow::showFactions()
     setWindowTitle(m_battle.title());
     for (Army army : {Army::West, Army::East})
         m_factionCaptions[armyIndex(army)]->setText(m_battle.factionCaption(army));
-    drawTagPictures();
+    for (PostWidget *post : m_posts)
+        post->setFactions(m_battle.choice());
 }
 
 void MainWindow::showPost(int slot)
 {
-    const PostView view = m_battle.post(slot);
-    m_posts[slot]->display(view, m_tagPictures[view.tagPicture]);
+    m_posts[slot]->display(m_battle.post(slot));
 }
 
 void MainWindow::showDisplayMode()
@@ -539,21 +536,6 @@ void MainWindow::makeTabStop(int slot)
 {
     for (PostWidget *post : m_posts)
         post->setFocusPolicy(post->slot() == slot ? Qt::TabFocus : Qt::NoFocus);
-}
-
-// Drawn for the pixels the posts show them at, after each faction choice and
-// whenever the board's scale or the screen's pixel density changes.
-void MainWindow::drawTagPictures()
-{
-    const FactionChoice &choice = m_battle.choice();
-    const qreal ratio = devicePixelRatioF();
-    const int pixels = qRound(m_posts[0]->tagPictureSize().width() * ratio);
-    m_tagPictures[0] = forScreen(factionEmblem(choice.WestFaction, pixels), ratio);
-    m_tagPictures[1] = forScreen(factionEmblem(choice.EastFaction, pixels), ratio);
-    for (int entry = 2; entry <= 5; ++entry)
-        m_tagPictures[entry] = forScreen(statusIcon(statusIconForTag(entry, choice.Colours), pixels), ratio);
-    for (int s = 0; s < SlotCount; ++s)
-        m_posts[s]->setTagPicture(m_tagPictures[m_battle.post(s).tagPicture]);
 }
 
 } // namespace vantor

@@ -8,7 +8,6 @@
 #include "board/post_status.h"
 
 #include <QMainWindow>
-#include <QPixmap>
 #include <array>
 #include <memory>
 
@@ -83,7 +82,6 @@ private:
     void showHistory();
     void showNote(QLabel *note);
     void bringBoardToPost(int slot);
-    void drawTagPictures();
     void focusPostBeside(int slot, int columns, int rows);
     void makeTabStop(int slot);
 
@@ -103,7 +101,6 @@ private:
     std::unique_ptr<FactionChooser> m_chooser;
     BoardScaler *m_scaler = nullptr;
     std::array<PostWidget *, SlotCount> m_posts{};
-    std::array<QPixmap, 6> m_tagPictures; // the two emblems, then the four status icons
     // West, then East
     std::array<QLabel *, 2> m_factionCaptions{};
     std::array<BoardTextBox *, 2> m_scoreBoxes{};

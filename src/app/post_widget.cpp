@@ -4,6 +4,7 @@
 #include "app/board_scaler.h"
 #include "app/board_text_box.h"
 #include "app/desktop_look.h"
+#include "app/tag_pictures.h"
 #include "board/text_contrast.h"
 
 #include <QAccessibleWidget>
@@ -73,7 +74,7 @@ std::optional<PostStep> stepOfButton(Qt::MouseButton button)
 
 } // namespace
 
-PostWidget::PostWidget(int slot, QWidget *parent)
+PostWidget::PostWidget(int slot, BoardScaler &scaler, QWidget *parent)
     : QGroupBox(parent)
     , m_slot(slot)
 {
@@ -86,19 +87,21 @@ PostWidget::PostWidget(int slot, QWidget *parent)
     setAutoFillBackground(true);
     // Parts made later are drawn over earlier ones: the status word and the
     // vice general's details lie under the tag, and the emblem over everything.
-    m_statusCaption = caption(QStringLiteral("statusCaption"), layout::StatusCaption, layout::PlainFontSize);
-    m_viceDetails = caption(QStringLiteral("viceDetails"), layout::ViceDetails, layout::DetailsFontSize);
-    m_mainName = caption(QStringLiteral("mainName"), layout::MainName, layout::NameFontSize, true);
-    m_detailsMainName = caption(QStringLiteral("detailsMainName"), layout::MainName, layout::NameFontSize, true);
-    m_mainDetails = caption(QStringLiteral("mainDetails"), layout::MainDetails, layout::DetailsFontSize);
-    m_viceName = caption(QStringLiteral("viceName"), layout::ViceName, layout::NameFontSize, true);
-    m_detailsViceName = caption(QStringLiteral("detailsViceName"), layout::DetailsViceName, layout::NameFontSize, true);
-    m_tagCaption = caption(QStringLiteral("tagCaption"), layout::TagCaption, layout::PlainFontSize);
-    m_tagPicture = caption(QStringLiteral("tagPicture"), layout::TagPicture, 0);
-    for (QLabel *details : {m_mainDetails, m_viceDetails})
-        details->setFont(narrowedToFit(details->font(), LongestDetails, layout::MainDetails.width()));
-    m_timeLeft = caption(QStringLiteral("timeLeftCaption"), layout::TimeLeftCaption, layout::PlainFontSize);
-    m_timeLeft->setFont(narrowedToFit(m_timeLeft->font(), WidestTimeLeft, layout::TimeLeftCaption.width() - 2));
+    const QFont plain = gothicFont(layout::PlainFontSize);
+    const QFont name = gothicFont(layout::NameFontSize, true);
+    const QFont details = narrowedToFit(gothicFont(layout::DetailsFontSize), LongestDetails, layout::MainDetails.width());
+    m_statusCaption = caption(scaler, QStringLiteral("statusCaption"), layout::StatusCaption, plain);
+    m_viceDetails = caption(scaler, QStringLiteral("viceDetails"), layout::ViceDetails, details);
+    m_mainName = caption(scaler, QStringLiteral("mainName"), layout::MainName, name);
+    m_detailsMainName = caption(scaler, QStringLiteral("detailsMainName"), layout::MainName, name);
+    m_mainDetails = caption(scaler, QStringLiteral("mainDetails"), layout::MainDetails, details);
+    m_viceName = caption(scaler, QStringLiteral("viceName"), layout::ViceName, name);
+    m_detailsViceName = caption(scaler, QStringLiteral("detailsViceName"), layout::DetailsViceName, name);
+    m_tagCaption = caption(scaler, QStringLiteral("tagCaption"), layout::TagCaption, plain);
+    m_tagPicture = new TagPictureLabel(this);
+    placePart(scaler, m_tagPicture, QStringLiteral("tagPicture"), layout::TagPicture);
+    m_timeLeft = caption(scaler, QStringLiteral("timeLeftCaption"), layout::TimeLeftCaption,
+                         narrowedToFit(plain, WidestTimeLeft, layout::TimeLeftCaption.width() - 2));
     m_timeLeft->setAlignment(Qt::AlignCenter);
     m_timeLeft->setAutoFillBackground(true); // over the frame's edge, as the name is
     m_timeLeft->hide();
@@ -111,7 +114,9 @@ PostWidget::PostWidget(int slot, QWidget *parent)
     auto *timeHolder = new QWidget(this);
     timeHolder->setObjectName(QStringLiteral("timeHolder"));
     timeHolder->setFocusProxy(this);
-    timeHolder->setGeometry(layout::TimeBox);
+    // The box takes the holder's font, which the scaler scales with the board.
+    timeHolder->setFont(gothicFont(layout::TimeFontSize));
+    scaler.place(timeHolder, layout::TimeBox);
     m_timeBox = new BoardTextBox(timeHolder);
     m_timeBox->setGeometry(QRect(QPoint(0, 0), layout::TimeBox.size()));
     m_timeBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored); // the holder's size exactly
@@ -120,7 +125,6 @@ PostWidget::PostWidget(int slot, QWidget *parent)
     fill->addWidget(m_timeBox);
     m_timeBox->setObjectName(QStringLiteral("timeBox"));
     m_timeBox->setAccessibleName(QStringLiteral("配置予定時刻"));
-    m_timeBox->setFont(gothicFont(layout::TimeFontSize));
     m_timeBox->setAlignment(Qt::AlignCenter);
     // A greyed-out time box would hand its presses to the post, which steps.
     m_timeBox->setAttribute(Qt::WA_NoMousePropagation);
@@ -128,7 +132,6 @@ PostWidget::PostWidget(int slot, QWidget *parent)
     // nor a focus Qt moves on lands there, text selected for the next stray key.
     m_timeBox->setFocusPolicy(Qt::ClickFocus);
     m_timeBox->setEnabled(false);
-    m_parts.push_back({timeHolder, layout::TimeBox, layout::TimeFontSize, m_timeBox});
     connect(m_timeBox, &BoardTextBox::edited, this, [this](const QString &text) { emit timeEdited(m_slot, text); });
     m_timeBox->installEventFilter(this);
     // The keyboard comes to a post from Tab and the arrow keys only (the window
@@ -138,20 +141,23 @@ PostWidget::PostWidget(int slot, QWidget *parent)
     setDisplayMode(DisplayMode::NamesAndStatus);
 }
 
-QLabel *PostWidget::caption(const QString &name, QRect designed, qreal pointSize, bool bold)
+QLabel *PostWidget::caption(BoardScaler &scaler, const QString &name, QRect designed, const QFont &font)
 {
     auto *label = new QLabel(this);
-    label->setObjectName(name);
-    label->setGeometry(designed);
-    if (pointSize > 0)
-        label->setFont(gothicFont(pointSize, bold));
-    // Every part of a post is the post to the mouse and shows its tooltip.
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_parts.push_back({label, designed, pointSize});
+    label->setFont(font);
+    placePart(scaler, label, name, designed);
     return label;
 }
 
-void PostWidget::display(const PostView &view, const QPixmap &tagPicture)
+void PostWidget::placePart(BoardScaler &scaler, QLabel *part, const QString &name, QRect designed)
+{
+    part->setObjectName(name);
+    // Every part of a post is the post to the mouse and shows its tooltip.
+    part->setAttribute(Qt::WA_TransparentForMouseEvents);
+    scaler.place(part, designed);
+}
+
+void PostWidget::display(const PostView &view)
 {
     if (title() != view.caption)
         setTitle(view.caption);
@@ -179,7 +185,7 @@ void PostWidget::display(const PostView &view, const QPixmap &tagPicture)
     m_viceDetails->setText(view.generals.vice.details);
     m_statusCaption->setText(view.statusWord);
     m_tagCaption->setText(view.tag);
-    setTagPicture(tagPicture);
+    m_tagPicture->showEntry(view.tagPicture);
     tell(view);
     m_timeBox->display(view.time);
     showTimeLeft(view);
@@ -221,10 +227,9 @@ void PostWidget::tell(const PostView &view)
         emit told(view.accessibleName % u"、" % view.accessibleDescription);
 }
 
-void PostWidget::setTagPicture(const QPixmap &picture)
+void PostWidget::setFactions(const FactionChoice &choice)
 {
-    if (m_tagPicture->pixmap().cacheKey() != picture.cacheKey())
-        m_tagPicture->setPixmap(picture);
+    m_tagPicture->setChoice(choice);
 }
 
 void PostWidget::setDisplayMode(DisplayMode mode)
@@ -239,25 +244,6 @@ void PostWidget::setDisplayMode(DisplayMode mode)
     m_mainDetails->setVisible(shown.mainDetails);
     m_detailsViceName->setVisible(shown.detailsViceName);
     m_viceDetails->setVisible(shown.viceDetails);
-}
-
-void PostWidget::setScale(qreal scale)
-{
-    const qreal dpi = logicalDpiY();
-    for (const Part &part : m_parts) {
-        part.widget->setGeometry(scaledRect(part.designed, scale));
-        if (part.pointSize == 0)
-            continue;
-        QWidget *lettered = part.lettered ? part.lettered : part.widget;
-        const QFont scaled = fontAtScale(lettered->font(), part.pointSize, scale, dpi);
-        if (scaled != lettered->font())
-            lettered->setFont(scaled);
-    }
-}
-
-QSize PostWidget::tagPictureSize() const
-{
-    return m_tagPicture->size();
 }
 
 void PostWidget::mousePressEvent(QMouseEvent *event)

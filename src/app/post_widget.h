@@ -15,27 +15,28 @@
 #include "board/display_mode.h"
 
 #include <QGroupBox>
-#include <vector>
 
 class QLabel;
 
 namespace vantor {
 
+class BoardScaler;
 class BoardTextBox;
+class TagPictureLabel;
+struct FactionChoice;
 
 class PostWidget : public QGroupBox {
     Q_OBJECT
 public:
-    explicit PostWidget(int slot, QWidget *parent = nullptr);
+    // The post's parts are placed on the board's scaler, which scales them with
+    // the board.
+    PostWidget(int slot, BoardScaler &scaler, QWidget *parent = nullptr);
 
     int slot() const { return m_slot; }
-    void display(const PostView &view, const QPixmap &tagPicture);
-    void setTagPicture(const QPixmap &picture);
+    void display(const PostView &view);
+    // Whose emblems and which colours' icons the tag shows.
+    void setFactions(const FactionChoice &choice);
     void setDisplayMode(DisplayMode mode);
-    // Lays the parts out for the board at `scale`, fonts included.
-    void setScale(qreal scale);
-    // The room the emblem or status icon is drawn in, in logical pixels.
-    QSize tagPictureSize() const;
 
 signals:
     void stepped(int slot, PostStep step);
@@ -59,13 +60,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Part {
-        QWidget *widget;
-        QRect designed;
-        qreal pointSize; // 0 for the picture
-        QWidget *lettered = nullptr; // whose font follows the scale, when not `widget`
-    };
-    QLabel *caption(const QString &name, QRect designed, qreal pointSize, bool bold = false);
+    QLabel *caption(BoardScaler &scaler, const QString &name, QRect designed, const QFont &font);
+    void placePart(BoardScaler &scaler, QLabel *part, const QString &name, QRect designed);
     void showTimeLeft(const PostView &view);
     void editTime(QKeyEvent *firstKey);
     void tell(const PostView &view);
@@ -79,11 +75,10 @@ private:
     QLabel *m_viceName;
     QLabel *m_detailsViceName;
     QLabel *m_tagCaption;
-    QLabel *m_tagPicture;
+    TagPictureLabel *m_tagPicture;
     QLabel *m_timeLeft;
     BoardTextBox *m_timeBox;
     QString m_spokenChange;
-    std::vector<Part> m_parts;
     QColor m_colour;
     bool m_marked = false;
 };

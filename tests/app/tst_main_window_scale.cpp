@@ -130,10 +130,18 @@ private slots:
         }
         const QList<CutText> cuts = cutTexts(window, h.battle->board());
         QVERIFY2(cuts.isEmpty(), qPrintable(describeCuts(cuts)));
+        // The emblems and icons are drawn for the pixels they cover, once for
+        // every post that shows the same picture.
+        h.battle->switchDisplayMode(); // to the tags and emblems
+        QHash<int, qint64> drawings; // by tag entry
         for (int s = 0; s < SlotCount; ++s) {
             const QLabel *tagPicture = h.post(s)->findChild<QLabel *>(QStringLiteral("tagPicture"));
+            QVERIFY(tagPicture->isVisible());
             QCOMPARE(tagPicture->pixmap().devicePixelRatio(), ScreenRatio);
             QCOMPARE(tagPicture->pixmap().width(), qRound(tagPicture->width() * ScreenRatio));
+            const qint64 drawing = drawings.value(h.battle->post(s).tagPicture, tagPicture->pixmap().cacheKey());
+            QCOMPARE(tagPicture->pixmap().cacheKey(), drawing);
+            drawings.insert(h.battle->post(s).tagPicture, drawing);
         }
     }
 

@@ -1,0 +1,37 @@
+// The emblems and status icons the posts show, from one cache shared by every
+// post: a picture is drawn once for each size and pixel density, however many
+// posts show it and however often they are redrawn.
+#pragma once
+
+#include "roster/faction.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace vantor {
+
+// The picture of a post's tag entry (0, 1: the West and East emblems; 2..5: the
+// status icons in tag order) under a faction choice, `size` logical pixels
+// square on a screen of `ratio` device pixels to the logical pixel.
+QPixmap tagPicture(int entry, const FactionChoice &choice, int size, qreal ratio);
+
+// A post's emblem or status icon, drawn for the pixels it covers whenever its
+// size or its screen's pixel density changes.
+class TagPictureLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void showEntry(int entry);
+    void setChoice(const FactionChoice &choice);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void draw();
+
+    int m_entry = 0;
+    FactionChoice m_choice;
+};
+
+} // namespace vantor
