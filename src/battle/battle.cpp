@@ -131,7 +131,6 @@ void Battle::reset()
 {
     Batch batch(*this);
     PlayerChange change(*this);
-    m_board.userInputArmed = false;
     for (int s = 0; s < SlotCount; ++s) {
         PostState &post = m_board.posts[s];
         writeTimeText(s, QString());
@@ -145,24 +144,24 @@ void Battle::reset()
         m_markWaits[s].stop();
         touchPost(s);
     }
-    m_board.userInputArmed = true;
 
-    // The write runs the box's change reaction; the lines after it make the
-    // elapsed time valid again from this minute.
-    writeElapsedText(QStringLiteral("00:00"));
+    // 初期化's writes count as edits, the player's kind: the scores' always, the
+    // elapsed time's once the clock runs (the first board's is none). The lines
+    // after the write make the elapsed time valid again from this minute.
+    if (writeElapsedText(QStringLiteral("00:00")) && m_clockTick.isActive())
+        elapsedEdited();
     m_board.elapsedTextUnreadable = false;
     m_board.elapsedMinutes = 0;
     m_board.lastTick = now();
     m_board.elapsedValid = true;
-    m_board.elapsedEditArmed = true;
     m_board.displayMode = DisplayMode::NamesAndStatus;
     m_board.westRate = 0;
     m_board.eastRate = 0;
     setBattleResults(false);
-    writeScore(Army::West, QStringLiteral("0"), Write::Edit);
-    writeScore(Army::East, QStringLiteral("0"), Write::Edit);
+    for (Army army : {Army::West, Army::East})
+        if (writeScore(army, QStringLiteral("0")))
+            scoresEdited();
     m_board.scoresSettled = false;
-    m_board.scoreChangeSuppressed = false;
     m_board.forecast.message.clear();
     m_board.forecast.timeLeft.clear();
     m_board.forecast.outcome.clear();

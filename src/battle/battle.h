@@ -14,9 +14,9 @@
 //                      and the forecast that reads them
 //   battle_history.cpp the player's changes, to be taken back one by one
 //
-// Writing a box's text runs the box's change reaction at once, inside the
-// writer, as typing into it does; the guard flags of BattleBoard keep the
-// board's own writes from counting as the player's edits where they must not.
+// The board writes a box's text quietly; where a write counts as an edit of the
+// box, as the player's keys do, the writer says so by calling the edit's
+// reaction (timeTyped, elapsedEdited, scoresEdited).
 #pragma once
 
 #include "battle/battle_board.h"
@@ -210,8 +210,8 @@ private:
     bool noticeWaitingFor(int slot) const;
     void mark(int slot);
     void releaseMark(int slot);
-    void writeTimeText(int slot, const QString &text);
-    void onTimeTextChanged(int slot);
+    bool writeTimeText(int slot, const QString &text); // whether the text changed
+    void timeTyped(int slot); // the player's time waits to be read, and counts nothing down until then
 
     // Clock (battle_clock.cpp)
     void advanceElapsed(const QDateTime &now);
@@ -219,17 +219,12 @@ private:
     void dropWarningsBeyondLead();
     void dropWarningBeyondLead(int slot);
     void placeDuePosts(const QDateTime &now);
-    void writeElapsedText(const QString &text);
-    void onElapsedTextChanged();
+    bool writeElapsedText(const QString &text); // whether the text changed
+    void elapsedEdited(); // the elapsed time waits to be read back, and the forecast with it
 
     // Battle results (battle_scores.cpp)
-    enum class Write {
-        Typed, // the player's keys
-        Edit,  // the board's own write that still counts as an edit
-        Quiet, // the board's own write that the box's change reaction ignores
-    };
-    void writeScore(Army army, const QString &text, Write write);
-    void onScoreTextChanged();
+    bool writeScore(Army army, const QString &text); // whether the text changed
+    void scoresEdited(); // the scores wait to be settled, and the forecast with them
     enum class Clamp { Floor, FloorAndBound };
     void clampScores(std::initializer_list<Army> armies, Clamp clamp = Clamp::FloorAndBound);
     void accrueScores(const QDateTime &now);

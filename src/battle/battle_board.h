@@ -1,5 +1,5 @@
 // The record of one battle: one entry per post and the battle-wide values of the
-// clock, the scores, the options and the guard flags. The texts of the boxes are
+// clock, the scores and the options. The texts of the boxes are
 // part of it: a score is what its box holds and a typed time is what the player
 // typed, so they are the board's data, not a picture of it. Battle keeps the
 // one record and is the only writer; the rules that change it live in board/,
@@ -99,12 +99,6 @@ struct BattleBoard {
     bool noticeBox = true;     // MsgBoxでお知らせ
     bool battleResults = false; // 戦果表示
     int warningLead = 5;        // 配置前のお知らせ, in minutes; 0 for none
-
-    // Guard flags: a write to a box runs its change reaction at once, inside the
-    // writer, and the reaction looks at its flag first.
-    bool userInputArmed = false;        // post time boxes and the status step
-    bool elapsedEditArmed = false;      // the elapsed-time box
-    bool scoreChangeSuppressed = false; // the score boxes
 
     ScoreBox &score(Army army) { return scores[army == Army::West ? 0 : 1]; }
     const ScoreBox &score(Army army) const { return scores[army == Army::West ? 0 : 1]; }

@@ -23,7 +23,6 @@ void Battle::tick()
     const QDateTime now = this->now();
     m_board.clockText = clockText(now.time());
     touch(Clock);
-    m_board.elapsedEditArmed = false; // the tick's own writes of the elapsed time are no edits
     advanceElapsed(now);
     for (int s = 0; s < SlotCount; ++s)
         updateCountdown(s, now);
@@ -31,7 +30,6 @@ void Battle::tick()
     if (m_board.autoPlace)
         placeDuePosts(now);
     accrueScores(now);
-    m_board.elapsedEditArmed = true;
 }
 
 void Battle::advanceElapsed(const QDateTime &now)
@@ -118,23 +116,22 @@ void Battle::editElapsedText(const QString &text)
     const QString kept = typedBoxText(text);
     if (kept != m_board.elapsedText)
         m_board.elapsedTextUnreadable = false; // the player's new text ends the warning
-    writeElapsedText(kept);
+    if (writeElapsedText(kept))
+        elapsedEdited();
     touch(Elapsed); // the box shows what the board kept, even where that is the text it had
 }
 
-void Battle::writeElapsedText(const QString &text)
+bool Battle::writeElapsedText(const QString &text)
 {
     if (m_board.elapsedText == text)
-        return;
+        return false;
     m_board.elapsedText = text;
     touch(Elapsed);
-    onElapsedTextChanged();
+    return true;
 }
 
-void Battle::onElapsedTextChanged()
+void Battle::elapsedEdited()
 {
-    if (!m_board.elapsedEditArmed)
-        return;
     m_elapsedEditWait.start();
     m_board.elapsedValid = false;
     updateForecast();
@@ -145,7 +142,6 @@ void Battle::readTypedElapsedTime()
     Batch batch(*this);
     m_elapsedEditWait.stop();
     endTyping(m_elapsedEditWait);
-    m_board.elapsedEditArmed = false;
     if (!m_board.elapsedValid) {
         // A stray key must not cost the battle its elapsed time: text that cannot
         // be read leaves the last good time running, marked until the next edit.
@@ -158,7 +154,6 @@ void Battle::readTypedElapsedTime()
         touch(Elapsed);
     }
     updateForecast();
-    m_board.elapsedEditArmed = true;
 }
 
 void Battle::readTypedPlacementTimes()

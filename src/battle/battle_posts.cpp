@@ -36,7 +36,8 @@ void Battle::editTimeText(int slot, const QString &text)
 {
     Batch batch(*this);
     PlayerChange change(*this, m_placementEditWait, slot);
-    writeTimeText(slot, typedBoxText(text));
+    if (writeTimeText(slot, typedBoxText(text)))
+        timeTyped(slot);
     touchPost(slot); // the box shows what the board kept, even where that is the text it had
 }
 
@@ -44,9 +45,7 @@ void Battle::changePost(int s, bool fromTimer, PostStep step)
 {
     PostState &post = m_board.posts[s];
     const QDateTime now = this->now();
-    if (m_board.userInputArmed)
-        post.status = steppedStatus(post.status, step);
-    m_board.userInputArmed = false; // the time-box writes below are not the player's
+    post.status = steppedStatus(post.status, step);
     const PostLook look = postLook(Post(s), post.status, m_board.choice.Colours);
     post.countdown.clear();
     post.comingDue = false;
@@ -76,7 +75,6 @@ void Battle::changePost(int s, bool fromTimer, PostStep step)
     // Each floor write is an edit of the box: it unsettles the scores.
     clampScores({Army::West, Army::East}, Clamp::Floor);
     updateForecast();
-    m_board.userInputArmed = true;
     touchPost(s);
 }
 
@@ -129,7 +127,7 @@ void Battle::creditPoints(int slot, PostStatus status, PostStep step)
     if (!m_board.battleResults)
         return;
     if (const auto change = mainGeneralScoreChange(Post(slot), status, step))
-        writeScore(change->army, awardedScore(m_board.score(change->army).text, change->points), Write::Quiet);
+        writeScore(change->army, awardedScore(m_board.score(change->army).text, change->points));
 }
 
 void Battle::updateRates()
@@ -174,21 +172,19 @@ void Battle::releaseMark(int slot)
         m_markWaits[slot].start();
 }
 
-void Battle::writeTimeText(int slot, const QString &text)
+bool Battle::writeTimeText(int slot, const QString &text)
 {
     PostState &post = m_board.posts[slot];
     if (post.timeText == text)
-        return; // a key that retypes the same text changes nothing, its warning included
+        return false; // a key that retypes the same text changes nothing, its warning included
     post.timeText = text;
     post.timeTextUnreadable = false;
     touchPost(slot);
-    onTimeTextChanged(slot);
+    return true;
 }
 
-void Battle::onTimeTextChanged(int slot)
+void Battle::timeTyped(int slot)
 {
-    if (!m_board.userInputArmed)
-        return;
     PostState &post = m_board.posts[slot];
     post.placeAt = {};
     post.placeArmed = false;

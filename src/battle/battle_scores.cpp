@@ -36,7 +36,8 @@ void Battle::stepScore(Army army, int points, StepDirection direction)
         return;
     // The stepped value shows first, even below 0: the press is the player's
     // edit whether or not the floor then brings the box back to what it read.
-    writeScore(army, steppedScore(m_board.score(army).text, points, direction), Write::Edit);
+    if (writeScore(army, steppedScore(m_board.score(army).text, points, direction)))
+        scoresEdited();
     clampScores({army});
 }
 
@@ -46,7 +47,7 @@ void Battle::award(Army army, int points)
     PlayerChange change(*this);
     if (!m_board.battleResults)
         return;
-    writeScore(army, awardedScore(m_board.score(army).text, points), Write::Quiet);
+    writeScore(army, awardedScore(m_board.score(army).text, points));
     updateForecast();
 }
 
@@ -54,28 +55,27 @@ void Battle::editScore(Army army, const QString &text)
 {
     Batch batch(*this);
     PlayerChange change(*this, m_scoreSettleWait, int(army));
-    writeScore(army, typedBoxText(text), Write::Typed);
+    const bool changed = writeScore(army, typedBoxText(text));
+    m_board.score(army).typing = true;
+    if (changed)
+        scoresEdited();
     touch(Scores); // the box shows what the board kept, even where that is the text it had
 }
 
-void Battle::writeScore(Army army, const QString &text, Write write)
+bool Battle::writeScore(Army army, const QString &text)
 {
     ScoreBox &box = m_board.score(army);
-    box.typing = write == Write::Typed;
+    box.typing = false;
     if (box.text == text)
-        return;
+        return false;
     touch(Scores);
     box.text = text;
     box.unreadable = false;
-    const bool quiet = std::exchange(m_board.scoreChangeSuppressed, write == Write::Quiet);
-    onScoreTextChanged();
-    m_board.scoreChangeSuppressed = quiet;
+    return true;
 }
 
-void Battle::onScoreTextChanged()
+void Battle::scoresEdited()
 {
-    if (m_board.scoreChangeSuppressed)
-        return;
     m_board.scoresSettled = false;
     m_scoreSettleWait.start();
     updateForecast();
@@ -100,17 +100,18 @@ void Battle::settleTypedScores()
 
 void Battle::clampScores(std::initializer_list<Army> armies, Clamp clamp)
 {
-    // Each write is an ordinary edit: it unsettles the scores and runs the
-    // box's change reaction before the next one. Text the player is still
-    // typing waits for its settle; once 戦果表示 is off the box takes no more
-    // keys, and what was typed is clamped like any other text.
+    // Text the player is still typing waits for its settle; once 戦果表示 is
+    // off the box takes no more keys, and what was typed is clamped like any
+    // other text.
     const auto pass = [&](std::optional<QString> (*rule)(const QString &)) {
         for (Army army : armies) {
             const ScoreBox &box = m_board.score(army);
             if (box.typing && m_board.battleResults)
                 continue;
-            if (const auto text = rule(box.text))
-                writeScore(army, *text, Write::Edit);
+            // A clamp is an edit of the box like the player's: it unsettles the
+            // scores and restarts their wait before the next box is looked at.
+            if (const auto text = rule(box.text); text && writeScore(army, *text))
+                scoresEdited();
         }
     };
     pass(&flooredScore);
@@ -128,8 +129,8 @@ void Battle::accrueScores(const QDateTime &now)
     // A clock set back has earned nothing, as it adds no elapsed time.
     if (minutes > 0) {
         const int gained = int(qMin<qint64>(minutes, std::numeric_limits<int>::max()));
-        writeScore(Army::West, accruedScore(m_board.score(Army::West).text, m_board.westRate, gained), Write::Quiet);
-        writeScore(Army::East, accruedScore(m_board.score(Army::East).text, m_board.eastRate, gained), Write::Quiet);
+        writeScore(Army::West, accruedScore(m_board.score(Army::West).text, m_board.westRate, gained));
+        writeScore(Army::East, accruedScore(m_board.score(Army::East).text, m_board.eastRate, gained));
     }
     // A sum past the bound stands until the next settle or forecast resets it.
     m_board.scoreAccrualAt = now;

@@ -219,7 +219,7 @@ private slots:
         h.battle.readTypedElapsedTime();
         QCOMPARE(h.battle.elapsed().text, shown);
         QCOMPARE(h.board().elapsedMinutes, minutes);
-        QVERIFY(h.board().elapsedValid && h.board().elapsedEditArmed);
+        QVERIFY(h.board().elapsedValid);
         QVERIFY(!h.forecastWaiting());
 
         h.tickAt(625);
@@ -356,7 +356,6 @@ private slots:
             QCOMPARE(int(h.status(slot)), (from + 1) % 6);
             QCOMPARE(h.battle.post(slot).time.text, QString());
             QVERIFY(!h.state(slot).savedSchedule); // the automatic step keeps nothing to restore
-            QVERIFY(h.board().userInputArmed);
             QCOMPARE(h.closeNotices(), box ? QStringList{text} : QStringList{});
             QCOMPARE(h.desktop.sounds, box ? QList<int>{} : QList<int>{InformationSound});
             QCOMPARE(h.desktop.attentionCalls, 1);
@@ -431,7 +430,6 @@ private slots:
         QTRY_VERIFY(ticks.count() >= 3);
         QCOMPARE(h.battle.elapsed().text, QStringLiteral("00:03"));
         QCOMPARE(h.score(Army::East), QStringLiteral("3"));
-        QVERIFY(h.board().elapsedEditArmed);
 
         QCOMPARE(h.battle.notice().text, first); // in the order of placement
         h.battle.closeNotice();

@@ -127,7 +127,6 @@ private slots:
         QCOMPARE(p.time.text, awaits ? QStringLiteral("13:00") : QString());
         QCOMPARE(p.countdown, awaits ? QStringLiteral("01:00後に配置") : QString());
         QCOMPARE(p.time.tooltip, p.countdown);
-        QVERIFY(h.board().userInputArmed);
     }
 
     void scheduleKeptAcrossPresent()
@@ -235,7 +234,6 @@ private slots:
         QCOMPARE(int(h.status(slot)), from);
         QCOMPARE(h.score(Army::West), westBack);
         QCOMPARE(h.score(Army::East), eastBack);
-        QVERIFY(!h.board().scoreChangeSuppressed);
     }
 
     void ratesAndBalanceBar_data()
@@ -468,7 +466,7 @@ private slots:
         QCOMPARE(b.elapsed().cue, TextCue::Plain);
         QCOMPARE(board.elapsedMinutes, 0);
         QCOMPARE(board.lastTick, h.desktop.time);
-        QVERIFY(board.elapsedValid && board.elapsedEditArmed && board.userInputArmed);
+        QVERIFY(board.elapsedValid);
         QCOMPARE(b.displayMode(), DisplayMode::NamesAndStatus);
         QCOMPARE(b.rates(), (Rates{0, 0}));
         for (const QColor &cell : b.balance())
@@ -477,7 +475,7 @@ private slots:
             QCOMPARE(b.score(army).text, QStringLiteral("0"));
             QVERIFY(!b.score(army).enabled);
         }
-        QVERIFY(!board.scoresSettled && !board.scoreChangeSuppressed);
+        QVERIFY(!board.scoresSettled);
         QVERIFY(!b.forecast().shown);
         QCOMPARE(b.forecast().message, QString());
         const OptionsView options = b.options();

@@ -193,7 +193,6 @@ private slots:
         h.battle.award(army, points);
         QCOMPARE(h.score(army), after);
         QCOMPARE(h.score(other(army)), QStringLiteral("7"));
-        QVERIFY(!h.board().scoreChangeSuppressed);
         QVERIFY(h.board().scoresSettled); // an award is no edit
         QVERIFY(!h.forecastWaiting());
     }
@@ -391,7 +390,6 @@ private slots:
         action(h);
         QCOMPARE(h.score(Army::West), west);
         QCOMPARE(h.score(Army::East), east);
-        QVERIFY(!h.board().scoreChangeSuppressed);
         QCOMPARE(h.board().scoresSettled, !waits);
         QCOMPARE(h.forecastWaiting(), waits);
 
@@ -439,7 +437,6 @@ private slots:
         QCOMPARE(h.score(Army::West), west);
         QCOMPARE(h.score(Army::East), east);
         QCOMPARE(h.board().scoreAccrualAt, h.desktop.time);
-        QVERIFY(!h.board().scoreChangeSuppressed);
         QVERIFY(h.board().scoresSettled);
     }
 

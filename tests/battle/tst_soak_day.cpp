@@ -94,7 +94,6 @@ private slots:
         row("clock stopped", [](O &o) { o.clockTickRunning = false; }, "does not tick");
         row("both armies gaining", [](O &o) { o.rates = {1, 1}; }, "both rates above 0");
         row("bar cell out of step", [](O &o) { o.balance[20] = Qt::red; }, "bar cell 20");
-        row("input left disarmed", [](O &o) { o.board.userInputArmed = false; }, "guards left down");
         row("score below 0 not typed", [](O &o) { o.board.scores[0].text = QStringLiteral("-5"); },
             "West score \"-5\"");
         row("forecast without rule", [](O &o) { o.forecast.message = QStringLiteral("x"); }, "names no rule");

@@ -327,11 +327,6 @@ inline QString brokenReport(const Observed &o)
 inline QString brokenInvariant(const Observed &o)
 {
     const BattleBoard &b = o.board;
-    if (!b.userInputArmed || !b.elapsedEditArmed || b.scoreChangeSuppressed)
-        return QStringLiteral("guards left down between events: input %1, elapsed %2, score writes suppressed %3")
-            .arg(b.userInputArmed)
-            .arg(b.elapsedEditArmed)
-            .arg(b.scoreChangeSuppressed);
     if (o.options.noticeBoxEnabled != b.autoPlace || (!b.autoPlace && b.noticeBox))
         return QStringLiteral("notice box %1 (enabled %2) with automatic placement %3")
             .arg(b.noticeBox)
