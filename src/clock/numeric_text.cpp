@@ -4,18 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 namespace vantor {
-
-namespace {
-
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-} // namespace
 
 QChar asciiForm(QChar typed)
 {
@@ -46,75 +39,63 @@ struct Scanned {
     qsizetype end = 0; // where the number ends, or 0 when there is none
 };
 
+// The leading run of characters a number is written with, in their ASCII forms.
+std::string numberCharacters(QStringView text)
+{
+    std::string ascii;
+    for (QChar typed : text) {
+        const char16_t c = asciiForm(typed).unicode();
+        if (c == 0 || c > 0x7f || !std::strchr("0123456789+-.eE \t", c))
+            break;
+        ascii += char(c);
+    }
+    return ascii;
+}
+
+// A number beyond the double range is too large, not too small, when its first
+// significant digit stands left of the point, its exponent counted.
+bool tooLarge(std::string_view number)
+{
+    const std::size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view mantissa = number.substr(0, exponentAt);
+    const auto point = qsizetype(std::min(mantissa.find('.'), mantissa.size()));
+    const auto first = qsizetype(mantissa.find_first_of("123456789"));
+    long long place = point - first + (first > point ? 1 : 0);
+    if (exponentAt < number.size()) {
+        std::string_view exponent = number.substr(exponentAt + 1);
+        const bool negative = exponent.front() == '-';
+        if (exponent.front() == '+' || negative)
+            exponent.remove_prefix(1);
+        long long e = 0;
+        if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), e).ec != std::errc())
+            e = std::numeric_limits<long long>::max() / 2; // beyond any count of digits
+        place += negative ? -e : e;
+    }
+    return place > 0;
+}
+
 Scanned scanNumber(QStringView text)
 {
-    const qsizetype n = text.size();
-    const auto at = [text](qsizetype i) { return asciiForm(text[i]); };
-    qsizetype i = 0;
-    while (i < n && (at(i) == QLatin1Char(' ') || at(i) == QLatin1Char('\t')))
-        ++i;
-
-    bool negative = false;
-    if (i < n && (at(i) == QLatin1Char('+') || at(i) == QLatin1Char('-')))
-        negative = at(i++) == QLatin1Char('-');
-
-    // The number is held as its significant digits times a power of ten. Only the
-    // first forty significant digits are kept, far more than a double can tell
-    // apart, so that the copy stays small whatever the text; later digits of the
-    // integer part only raise the power.
-    constexpr std::size_t keptDigits = 40;
-    std::string digits;
-    long long power = 0;
-    const auto take = [&](QChar c, bool inFraction) {
-        if (digits.empty() && c == QLatin1Char('0')) {
-            if (inFraction)
-                --power;
-        } else if (digits.size() < keptDigits) {
-            digits += char(c.unicode());
-            if (inFraction)
-                --power;
-        } else if (!inFraction) {
-            ++power;
-        }
-    };
-
-    qsizetype integerDigits = 0;
-    for (; i < n && isDigit(at(i)); ++i, ++integerDigits)
-        take(at(i), false);
-    qsizetype fractionDigits = 0;
-    if (i < n && at(i) == QLatin1Char('.')) {
-        for (++i; i < n && isDigit(at(i)); ++i, ++fractionDigits)
-            take(at(i), true);
-    }
-    if (integerDigits == 0 && fractionDigits == 0)
+    const std::string ascii = numberCharacters(text);
+    const char *const first = ascii.data();
+    const char *const last = first + ascii.size();
+    const char *p = std::find_if_not(first, last, [](char c) { return c == ' ' || c == '\t'; });
+    bool negative = p != last && *p == '-';
+    if (p != last && (*p == '+' || *p == '-'))
+        ++p;
+    if (p == last || *p == '-') // one sign only; from_chars would take a second minus
         return {};
-
-    if (i < n && (at(i) == QLatin1Char('e') || at(i) == QLatin1Char('E'))) {
-        qsizetype j = i + 1;
-        int sign = 1;
-        if (j < n && (at(j) == QLatin1Char('+') || at(j) == QLatin1Char('-')))
-            sign = at(j++) == QLatin1Char('-') ? -1 : 1;
-        long long e = 0;
-        const qsizetype exponentDigits = j;
-        for (; j < n && isDigit(at(j)); ++j) {
-            if (e < 100000)
-                e = e * 10 + (at(j).unicode() - '0');
-        }
-        power += sign * e;
-        if (j > exponentDigits)
-            i = j;
-    }
-    if (digits.empty())
-        return {0.0, i};
-
     // from_chars, unlike strtod, reads a point as the decimal separator whatever
     // C locale the application took from its environment.
-    power = std::clamp(power, -100000LL, 100000LL);
-    const std::string number = digits + 'e' + std::to_string(power);
-    double value = 0.0;
-    if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range)
-        value = power + qsizetype(digits.size()) > 0 ? std::numeric_limits<double>::max() : 0.0;
-    return {negative ? -value : value, i};
+    double value = 0;
+    const auto [end, error] = std::from_chars(p, last, value);
+    if (error == std::errc::invalid_argument)
+        return {};
+    if (error == std::errc::result_out_of_range)
+        value = tooLarge({p, std::size_t(end - p)}) ? std::numeric_limits<double>::max() : 0.0;
+    else if (value == 0)
+        negative = false; // "-0" is plain 0
+    return {negative ? -value : value, end - first};
 }
 
 } // namespace
