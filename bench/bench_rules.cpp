@@ -38,8 +38,8 @@ BoardSnapshot snapshot()
     board.eastName = QStringLiteral("北条家");
     for (int s = 0; s < SlotCount; ++s) {
         board.statuses[s] = PostStatus(s % 6);
-        board.westMainNames[s] = rosterName(4, 0, s, 0);
-        board.eastMainNames[s] = rosterName(2, 1, s, 0);
+        board.westMainNames[s] = rosterName(4, Army::West, Post(s), 0);
+        board.eastMainNames[s] = rosterName(2, Army::East, Post(s), 0);
         board.captions[s] = Post(s).caption();
         board.timeTexts[s] = s % 3 == 2 ? QStringLiteral("13:45") : QString();
     }
@@ -90,6 +90,6 @@ int main()
     const std::array<QDateTime, 3> due{noon.addSecs(3600), noon, noon.addDays(-1)};
     report("minutesUntilDue + isDue",
            perCall([&](int i) { keep(isDue(minutesUntilDue(due[i % 3], noon.addSecs(i % 600)))); }, Batches, Calls));
-    report("rosterName", perCall([](int i) { keep(rosterName(i % 14, i & 1, i % SlotCount, (i >> 1) & 1)); }, Batches, Calls));
+    report("rosterName", perCall([](int i) { keep(rosterName(i % 14, (i & 1) ? Army::East : Army::West, Post(i % SlotCount), (i >> 1) & 1)); }, Batches, Calls));
     return 0;
 }

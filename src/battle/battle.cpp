@@ -109,12 +109,12 @@ void Battle::build(const FactionChoice &choice)
     PlayerChange change(*this, m_clockTick.isActive()); // the board at start-up is no change of the player's
     m_board.choice = choice;
     for (int s = 0; s < SlotCount; ++s) {
-        const auto generalsAt = [s](Faction faction, int army) {
-            return PostGenerals{{rosterName(faction, army, s, 0), rosterInfo(faction, army, s, 0)},
-                                {rosterName(faction, army, s, 1), rosterInfo(faction, army, s, 1)}};
+        const auto generalsAt = [post = Post(s)](Faction faction, Army side) {
+            return PostGenerals{{rosterName(faction, side, post, 0), rosterInfo(faction, side, post, 0)},
+                                {rosterName(faction, side, post, 1), rosterInfo(faction, side, post, 1)}};
         };
-        m_board.posts[s].west = generalsAt(choice.WestFaction, 0);
-        m_board.posts[s].east = generalsAt(choice.EastFaction, 1);
+        m_board.posts[s].west = generalsAt(choice.WestFaction, Army::West);
+        m_board.posts[s].east = generalsAt(choice.EastFaction, Army::East);
     }
     m_board.macroTags[0] = factionTag(choice.WestFaction);
     m_board.macroTags[1] = factionTag(choice.EastFaction);

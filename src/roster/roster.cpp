@@ -28,18 +28,16 @@ QString wordFor(const std::array<const char16_t *, N> &words, Word word)
     return QString::fromUtf16(words[static_cast<std::size_t>(word)]);
 }
 
-int rosterRow(int army, int slot)
-{
-    return army == 0 ? slot : 17 - slot;
-}
+// A row is a post as the faction's army counts the posts, its own first
+// (Post::seenFrom).
 
-// Three rows share a level; the strongest hold the house's own rear guard and
-// the rival's rear guard, the weakest the vanguards. A vice (role 1) stands one
+// The level goes with the line: the strongest hold the rear guards, the house's
+// own and the rival's, the weakest the vanguards. A vice (role 1) stands one
 // below his main general.
 int level(int row, int role)
 {
-    constexpr std::array<int, 6> mainLevels{48, 46, 44, 44, 46, 48};
-    return mainLevels[row / 3] - role;
+    constexpr std::array<int, 3> lineLevels{48, 46, 44};
+    return lineLevels[int(Post(row).line())] - role;
 }
 
 QString houseInfo(const HouseGeneral &general, int row, int role)
@@ -51,28 +49,25 @@ QString houseInfo(const HouseGeneral &general, int row, int role)
     return info;
 }
 
-// "西軍左後詰将": the army, then wing and line of the row's post, then the role.
-// A garrison row names a post of the opposing army, counted back from row 17.
+// "西軍左後詰将": the army, then wing and line of the row's post, the wing by its
+// first character only, then the role.
 QString armyRoleLabel(Faction army, int row, int role)
 {
-    constexpr std::array<const char16_t *, 3> wings{u"左", u"中", u"右"};
-    constexpr std::array<const char16_t *, 3> lines{u"後詰", u"中備", u"先鋒"};
     const auto kind = cellKind(row, role);
     if (!kind)
         return {};
-    const int postRow = kind == CellKind::Garrison ? 17 - row : row;
+    const Post post(row);
     const char16_t *roleWord = kind == CellKind::Commander ? u"将" : kind == CellKind::Vice ? u"副" : u"守";
-    return factionName(army) + QString::fromUtf16(wings[postRow % 3]) + QString::fromUtf16(lines[postRow / 3])
-        + QString::fromUtf16(roleWord);
+    return factionName(army) + wingName(post.wing()).front() + lineName(post.line()) + QString::fromUtf16(roleWord);
 }
 
 } // namespace
 
-QString rosterName(Faction faction, int army, int slot, int role)
+QString rosterName(Faction faction, Army side, Post post, int role)
 {
     if (faction < 0 || faction >= FactionCount)
         return QStringLiteral(u"武将");
-    const int row = rosterRow(army, slot);
+    const int row = post.seenFrom(side);
     if (faction >= HouseCount)
         return armyRoleLabel(faction, row, role);
     const auto general = houseGeneral(faction, row, role);
@@ -80,9 +75,9 @@ QString rosterName(Faction faction, int army, int slot, int role)
 }
 
 // The two armies of the great battle carry no notes, so only a house answers.
-QString rosterInfo(Faction faction, int army, int slot, int role)
+QString rosterInfo(Faction faction, Army side, Post post, int role)
 {
-    const int row = rosterRow(army, slot);
+    const int row = post.seenFrom(side);
     const auto general = houseGeneral(faction, row, role);
     return general ? houseInfo(*general, row, role) : QString();
 }

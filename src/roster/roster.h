@@ -6,19 +6,21 @@
 // only the role ("西軍左後詰将").
 #pragma once
 
+#include "board/post.h"
 #include "roster/faction.h"
 
 #include <QString>
 
 namespace vantor {
 
-// army 0 reads the row at the slot (West), any other value at 17 - slot (East);
-// role 0 is the main general, 1 the vice general. Cells without a general give
-// the empty text, a faction outside the table gives "武将".
-QString rosterName(Faction faction, int army, int slot, int role);
+// The general of `faction`, fighting on the `side` army, at `post`: the row of
+// the post as that army counts the posts. Role 0 is the main general, 1 the
+// vice general. Cells without a general give the empty text, a faction outside
+// the table gives "武将".
+QString rosterName(Faction faction, Army side, Post post, int role);
 
 // "侍48/薙刀/奉行" for a commander, "侍44/槍" for a garrison commander; empty for
 // cells without a general, for the two armies and for a faction outside the table.
-QString rosterInfo(Faction faction, int army, int slot, int role);
+QString rosterInfo(Faction faction, Army side, Post post, int role);
 
 } // namespace vantor

@@ -113,10 +113,10 @@ private slots:
 
         const PostView p = h.battle.post(slot);
         const Faction holder = namesArmy == 0 ? Tokugawa : Hojo;
-        QCOMPARE(p.generals.main.name, rosterName(holder, namesArmy, slot, 0));
-        QCOMPARE(p.generals.vice.name, rosterName(holder, namesArmy, slot, 1));
-        QCOMPARE(p.generals.main.details, rosterInfo(holder, namesArmy, slot, 0));
-        QCOMPARE(p.generals.vice.details, rosterInfo(holder, namesArmy, slot, 1));
+        QCOMPARE(p.generals.main.name, rosterName(holder, namesArmy == 0 ? Army::West : Army::East, Post(slot), 0));
+        QCOMPARE(p.generals.vice.name, rosterName(holder, namesArmy == 0 ? Army::West : Army::East, Post(slot), 1));
+        QCOMPARE(p.generals.main.details, rosterInfo(holder, namesArmy == 0 ? Army::West : Army::East, Post(slot), 0));
+        QCOMPARE(p.generals.vice.details, rosterInfo(holder, namesArmy == 0 ? Army::West : Army::East, Post(slot), 1));
         QCOMPARE(p.colour, QColor(colour));
         QCOMPARE(p.statusWord, word);
         QCOMPARE(p.tag, tag);
@@ -440,10 +440,10 @@ private slots:
             for (int role : {0, 1}) {
                 const General &west = role == 0 ? post.west.main : post.west.vice;
                 const General &east = role == 0 ? post.east.main : post.east.vice;
-                QCOMPARE(west.name, rosterName(choice.WestFaction, 0, s, role));
-                QCOMPARE(west.details, rosterInfo(choice.WestFaction, 0, s, role));
-                QCOMPARE(east.name, rosterName(choice.EastFaction, 1, s, role));
-                QCOMPARE(east.details, rosterInfo(choice.EastFaction, 1, s, role));
+                QCOMPARE(west.name, rosterName(choice.WestFaction, Army::West, Post(s), role));
+                QCOMPARE(west.details, rosterInfo(choice.WestFaction, Army::West, Post(s), role));
+                QCOMPARE(east.name, rosterName(choice.EastFaction, Army::East, Post(s), role));
+                QCOMPARE(east.details, rosterInfo(choice.EastFaction, Army::East, Post(s), role));
             }
             const bool westPost = Post(s).army() == Army::West;
             const PostView p = b.post(s);
@@ -500,8 +500,8 @@ private slots:
         expected.restoration = true;
         for (int k = 0; k < SlotCount; ++k) {
             expected.statuses[k] = k == 0 ? RivalAwaiting : k == 8 || k == 12 ? OwnAwaiting : OwnPresent;
-            expected.westMainNames[k] = rosterName(Tokugawa, 0, k, 0);
-            expected.eastMainNames[k] = rosterName(Hojo, 1, k, 0);
+            expected.westMainNames[k] = rosterName(Tokugawa, Army::West, Post(k), 0);
+            expected.eastMainNames[k] = rosterName(Hojo, Army::East, Post(k), 0);
             expected.captions[k] = Post(k).caption();
             expected.timeTexts[k] = k == 0 || k == 12 ? QStringLiteral("13:00") : QString();
         }
@@ -534,10 +534,10 @@ private slots:
     {
         BattleHarness h(11, 0);
         QCOMPARE(h.battle.post(4).accessibleName, QStringLiteral("西軍の中翼中備：健在"));
-        QCOMPARE(h.battle.post(4).accessibleDescription, QStringLiteral("徳川家・") + rosterName(Tokugawa, 0, 4, 0));
-        QCOMPARE(h.battle.post(4).spokenChange, QStringLiteral("健在、徳川家・") + rosterName(Tokugawa, 0, 4, 0));
+        QCOMPARE(h.battle.post(4).accessibleDescription, QStringLiteral("徳川家・") + rosterName(Tokugawa, Army::West, Post(4), 0));
+        QCOMPARE(h.battle.post(4).spokenChange, QStringLiteral("健在、徳川家・") + rosterName(Tokugawa, Army::West, Post(4), 0));
         h.take({4});
-        const QString holder = QStringLiteral("北条家・") + rosterName(Hojo, 1, 4, 0);
+        const QString holder = QStringLiteral("北条家・") + rosterName(Hojo, Army::East, Post(4), 0);
         QCOMPARE(h.battle.post(4).accessibleName, QStringLiteral("西軍の中翼中備：主将配置待ち"));
         QCOMPARE(h.battle.post(4).accessibleDescription, holder + QStringLiteral("、配置予定 12:00（01:00後に配置）"));
         QCOMPARE(h.battle.post(4).spokenChange, QStringLiteral("主将配置待ち、") + holder + QStringLiteral("、配置予定 12:00"));

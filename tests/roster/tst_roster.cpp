@@ -10,8 +10,8 @@ using namespace vantor;
 
 namespace {
 
-constexpr int WestArmy = 0;
-constexpr int EastArmy = 1;
+constexpr Army WestArmy = Army::West;
+constexpr Army EastArmy = Army::East;
 
 // Wing and line of the post each row stands for, rows 0..17.
 struct RowPost {
@@ -73,7 +73,7 @@ private slots:
 void RosterTest::armyLabels_data()
 {
     QTest::addColumn<int>("faction");
-    QTest::addColumn<int>("army");
+    QTest::addColumn<Army>("army");
     QTest::addColumn<int>("slot");
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("expected");
@@ -93,13 +93,13 @@ void RosterTest::armyLabels_data()
 void RosterTest::armyLabels()
 {
     QFETCH(int, faction);
-    QFETCH(int, army);
+    QFETCH(Army, army);
     QFETCH(int, slot);
     QFETCH(int, role);
     QFETCH(QString, expected);
 
-    QCOMPARE(rosterName(faction, army, slot, role), expected);
-    QVERIFY(rosterInfo(faction, army, slot, role).isEmpty());
+    QCOMPARE(rosterName(faction, army, Post(slot), role), expected);
+    QVERIFY(rosterInfo(faction, army, Post(slot), role).isEmpty());
 }
 
 void RosterTest::armyLabelSweep_data()
@@ -120,17 +120,17 @@ void RosterTest::armyLabelSweep()
         const QString post = armyName + QString::fromUtf16(rowPosts[row].wing) + QString::fromUtf16(rowPosts[row].line);
         const QString main = post + QChar(row < 9 ? u'将' : u'守');
         const QString vice = row < 6 ? post + QChar(u'副') : QString();
-        QCOMPARE(rosterName(faction, WestArmy, row, 0), main);
-        QCOMPARE(rosterName(faction, WestArmy, row, 1), vice);
+        QCOMPARE(rosterName(faction, WestArmy, Post(row), 0), main);
+        QCOMPARE(rosterName(faction, WestArmy, Post(row), 1), vice);
         for (int role = 0; role < 3; ++role)
-            QVERIFY(rosterInfo(faction, WestArmy, row, role).isEmpty());
+            QVERIFY(rosterInfo(faction, WestArmy, Post(row), role).isEmpty());
     }
 }
 
 void RosterTest::emptyCells_data()
 {
     QTest::addColumn<int>("faction");
-    QTest::addColumn<int>("army");
+    QTest::addColumn<Army>("army");
     QTest::addColumn<int>("slot");
     QTest::addColumn<int>("role");
 
@@ -151,12 +151,12 @@ void RosterTest::emptyCells_data()
 void RosterTest::emptyCells()
 {
     QFETCH(int, faction);
-    QFETCH(int, army);
+    QFETCH(Army, army);
     QFETCH(int, slot);
     QFETCH(int, role);
 
-    QCOMPARE(rosterName(faction, army, slot, role), QString());
-    QCOMPARE(rosterInfo(faction, army, slot, role), QString());
+    QCOMPARE(rosterName(faction, army, Post(slot), role), QString());
+    QCOMPARE(rosterInfo(faction, army, Post(slot), role), QString());
 }
 
 void RosterTest::outsideFactionTable_data()
@@ -178,9 +178,9 @@ void RosterTest::outsideFactionTable()
     QFETCH(int, slot);
     QFETCH(int, role);
 
-    for (int army : {WestArmy, EastArmy}) {
-        QCOMPARE(rosterName(faction, army, slot, role), u"武将"_qs);
-        QCOMPARE(rosterInfo(faction, army, slot, role), QString());
+    for (Army army : {WestArmy, EastArmy}) {
+        QCOMPARE(rosterName(faction, army, Post(slot), role), u"武将"_qs);
+        QCOMPARE(rosterInfo(faction, army, Post(slot), role), QString());
     }
 }
 
@@ -191,19 +191,17 @@ void RosterTest::eastMirrorsWest_data()
         QTest::addRow("faction %d", faction) << faction;
 }
 
-// Any non-zero army flag reads the East way.
+// The East army counts the posts from its own side: its rows are the West rows mirrored.
 void RosterTest::eastMirrorsWest()
 {
     QFETCH(int, faction);
 
     for (int slot = 0; slot < 18; ++slot) {
         for (int role = 0; role < 3; ++role) {
-            const QString name = rosterName(faction, WestArmy, slot, role);
-            const QString info = rosterInfo(faction, WestArmy, slot, role);
-            for (int army : {EastArmy, 2, -1}) {
-                QCOMPARE(rosterName(faction, army, 17 - slot, role), name);
-                QCOMPARE(rosterInfo(faction, army, 17 - slot, role), info);
-            }
+            const QString name = rosterName(faction, WestArmy, Post(slot), role);
+            const QString info = rosterInfo(faction, WestArmy, Post(slot), role);
+            QCOMPARE(rosterName(faction, EastArmy, Post(17 - slot), role), name);
+            QCOMPARE(rosterInfo(faction, EastArmy, Post(17 - slot), role), info);
         }
     }
 }
@@ -224,13 +222,13 @@ void RosterTest::houseSweep()
         for (int role = 0; role < 2; ++role) {
             if (role == 1 && row >= 6)
                 continue;
-            const QString name = rosterName(house, WestArmy, row, role);
+            const QString name = rosterName(house, WestArmy, Post(row), role);
             const QString where = u"row %1 role %2: "_qs.arg(row).arg(role);
             QVERIFY2(wellFormedName(name), qPrintable(where + name));
             QVERIFY2(!names.contains(name), qPrintable(where + u"twice: "_qs + name));
             names.insert(name);
 
-            const QString info = rosterInfo(house, WestArmy, row, role);
+            const QString info = rosterInfo(house, WestArmy, Post(row), role);
             const QStringList parts = info.split(u'/');
             QVERIFY2(parts.size() == (row < 9 ? 3 : 2), qPrintable(where + info));
             QVERIFY2(classes.contains(parts[0].left(1)), qPrintable(where + info));
