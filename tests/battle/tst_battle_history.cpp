@@ -37,12 +37,22 @@ void playABit(BattleHarness &h)
 
 // The board as the tests take it before a change: its typed time read, and the
 // marks of what changed a moment ago gone, as an undo leaves none.
-BattleBoard settled(BattleHarness &h)
+QStringList settled(BattleHarness &h)
 {
     h.battle.readTypedPlacementTimes();
     for (int s = 0; s < SlotCount; ++s)
         h.battle.clearMark(s);
-    return h.board();
+    return h.shown();
+}
+
+// How the posts stand and what they earn; the clock and the countdowns run on
+// while changes are taken back.
+QStringList standing(const Battle &battle)
+{
+    QStringList all{QString::number(battle.rates().west), QString::number(battle.rates().east)};
+    for (int s = 0; s < SlotCount; ++s)
+        all << battle.post(s).statusWord + battle.post(s).tag + battle.post(s).colour.name();
+    return all;
 }
 
 bool waits(const Battle &battle, const char *name)
@@ -89,13 +99,13 @@ private slots:
         QFETCH(BoardAction, change);
         BattleHarness h;
         playABit(h);
-        const BattleBoard before = settled(h);
+        const QStringList before = settled(h);
         QSignalSpy history(&h.battle, &Battle::historyChanged);
         QSignalSpy factions(&h.battle, &Battle::factionsChanged);
         QSignalSpy posts(&h.battle, &Battle::postChanged);
 
         change(h);
-        QVERIFY(!(h.board() == before));
+        QCOMPARE_NE(h.shown(), before);
         QVERIFY(h.battle.canUndo());
         QVERIFY(history.count() >= 1);
         history.clear();
@@ -103,7 +113,7 @@ private slots:
         posts.clear();
 
         h.battle.undo();
-        QVERIFY(h.board() == before);
+        QCOMPARE(h.shown(), before);
         QCOMPARE(history.count(), 1);
         QCOMPARE(factions.count(), 1); // the window redraws the emblems, too
         QCOMPARE(posts.count(), SlotCount);
@@ -146,9 +156,9 @@ private slots:
     {
         BattleHarness h;
         QVERIFY(!h.battle.canUndo()); // the board at start-up is no change
-        QList<BattleBoard> boards;
+        QList<QStringList> boards;
         for (int k = 0; k < 120; ++k) {
-            boards << h.board();
+            boards << standing(h.battle);
             h.step(k % SlotCount, k % 3 == 2 ? PostStep::Back : PostStep::Forward);
             if (k % 10 == 0)
                 h.tickAfter(1);
@@ -156,12 +166,11 @@ private slots:
         for (int k = 119; k >= 20; --k) {
             QVERIFY(h.battle.canUndo());
             h.battle.undo();
-            QCOMPARE(h.board().statuses(), boards[k].statuses());
-            QCOMPARE(h.board().eastRate, boards[k].eastRate);
+            QCOMPARE(standing(h.battle), boards[k]);
         }
         QVERIFY(!h.battle.canUndo());
         h.battle.undo(); // nothing left: nothing happens
-        QCOMPARE(h.board().statuses(), boards[20].statuses());
+        QCOMPARE(standing(h.battle), boards[20]);
     }
 
     // Keys typed into one box are one change, read back or not; the typing
@@ -198,14 +207,14 @@ private slots:
         for (const bool readFirst : {false, true}) {
             BattleHarness h;
             playABit(h);
-            const BattleBoard before = settled(h);
+            const QStringList before = settled(h);
             type(h);
             QVERIFY(waits(h.battle, waitName));
             if (readFirst)
                 readBack(h);
 
             h.battle.undo();
-            QVERIFY(h.board() == before);
+            QCOMPARE(h.shown(), before);
             // The text went with the change: no read-back runs on what came back.
             QVERIFY(!waits(h.battle, waitName));
 
@@ -213,10 +222,10 @@ private slots:
             h.battle.tick(); // any step in between ends nothing: only the read-back does
             type(h);
             readBack(h);
-            const BattleBoard typedOnce = settled(h);
+            const QStringList typedOnce = settled(h);
             type(h);
             h.battle.undo();
-            QVERIFY(h.board() == typedOnce);
+            QCOMPARE(h.shown(), typedOnce);
         }
     }
 

@@ -23,25 +23,6 @@ const FactionChoice Restoration{Tokugawa, Hojo, ColourScheme::DefaultColours, 1}
 const QColor Blue(0x8080FF);
 const QColor Red(0xFF8080);
 
-// Everything the views are shown, for the calls that must leave all of it.
-QStringList everythingShown(const BattleHarness &h)
-{
-    const Battle &b = h.battle;
-    QStringList all;
-    for (int s = 0; s < SlotCount; ++s) {
-        const PostView p = b.post(s);
-        all << p.generals.main.name << p.generals.vice.details << p.statusWord << p.tag << p.colour.name()
-            << p.time.text << QString::number(int(p.time.cue)) << QString::number(p.time.enabled) << p.countdown
-            << QString::number(p.shown) << QString::number(h.dueMinute(s))
-            << QString::number(h.state(s).savedSchedule.has_value());
-    }
-    all << b.clockCaption() << b.elapsed().text << b.score(Army::West).text << b.score(Army::East).text
-        << QString::number(b.rates().west) << QString::number(b.rates().east) << b.forecast().caption
-        << b.forecast().message << QString::number(h.board().elapsedMinutes)
-        << QString::number(h.board().scoresSettled) << QString::number(h.board().elapsedValid);
-    return all;
-}
-
 // Leaves a trace in everything the common reset puts back, seven minutes on.
 void playABit(BattleHarness &h)
 {
@@ -66,36 +47,24 @@ void playABit(BattleHarness &h)
 class TestBattlePosts : public QObject {
     Q_OBJECT
 private slots:
+    // How each status looks is the rules' (tests/board); the view shows that look
+    // with the holder's generals, the army's tag and the schedule.
     void eachStatusShows_data()
     {
         QTest::addColumn<bool>("battleColours");
         QTest::addColumn<int>("slot");
         QTest::addColumn<int>("status");
-        QTest::addColumn<int>("namesArmy"); // roster army of the holder: 0 West, 1 East
+        QTest::addColumn<Army>("namesArmy"); // whose roster names the holder
         QTest::addColumn<QRgb>("colour");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<int>("picture"); // 0, 1 the emblems; 2..5 the status icons in tag order
         const QString present = "健在", fighting = "主将戦闘中", awaiting = "主将配置待ち";
-        QTest::newRow("West 4 at 0") << false << 4 << 0 << 0 << 0x8080FFu << present << "＄徳川" << 0;
-        QTest::newRow("West 4 at 1") << false << 4 << 1 << 0 << 0x0000FFu << fighting << "＄党員" << 5;
-        QTest::newRow("West 4 at 2") << false << 4 << 2 << 1 << 0xFFC0C0u << awaiting << "＄売却" << 3;
-        QTest::newRow("West 4 at 3") << false << 4 << 3 << 1 << 0xFF8080u << present << "＄北条" << 1;
-        QTest::newRow("West 4 at 4") << false << 4 << 4 << 1 << 0xFF0000u << fighting << "＄勧誘" << 4;
-        QTest::newRow("West 4 at 5") << false << 4 << 5 << 0 << 0xC0C0FFu << awaiting << "＄買取" << 2;
-        QTest::newRow("East 12 at 0") << false << 12 << 0 << 1 << 0xFF8080u << present << "＄北条" << 1;
-        QTest::newRow("East 12 at 1") << false << 12 << 1 << 1 << 0xFF0000u << fighting << "＄勧誘" << 4;
-        QTest::newRow("East 12 at 2") << false << 12 << 2 << 0 << 0xC0C0FFu << awaiting << "＄買取" << 2;
-        QTest::newRow("East 12 at 3") << false << 12 << 3 << 0 << 0x8080FFu << present << "＄徳川" << 0;
-        QTest::newRow("East 12 at 4") << false << 12 << 4 << 0 << 0x0000FFu << fighting << "＄党員" << 5;
-        QTest::newRow("East 12 at 5") << false << 12 << 5 << 1 << 0xFFC0C0u << awaiting << "＄売却" << 3;
+        QTest::newRow("West 4 at 0") << false << 4 << 0 << Army::West << 0x8080FFu << present << "＄徳川" << 0;
+        QTest::newRow("West 4 at 2") << false << 4 << 2 << Army::East << 0xFFC0C0u << awaiting << "＄売却" << 3;
+        QTest::newRow("East 12 at 3") << false << 12 << 3 << Army::West << 0x8080FFu << present << "＄徳川" << 0;
         // The battle colours swap the armies' colours; each tag keeps its colour.
-        QTest::newRow("battle West 0 at 0") << true << 0 << 0 << 0 << 0xFF8080u << present << "＄徳川" << 0;
-        QTest::newRow("battle West 0 at 1") << true << 0 << 1 << 0 << 0xFF0000u << fighting << "＄勧誘" << 5;
-        QTest::newRow("battle West 0 at 2") << true << 0 << 2 << 1 << 0xC0C0FFu << awaiting << "＄買取" << 3;
-        QTest::newRow("battle East 15 at 3") << true << 15 << 3 << 0 << 0xFF8080u << present << "＄徳川" << 0;
-        QTest::newRow("battle East 15 at 4") << true << 15 << 4 << 0 << 0xFF0000u << fighting << "＄勧誘" << 5;
-        QTest::newRow("battle East 15 at 5") << true << 15 << 5 << 1 << 0xC0C0FFu << awaiting << "＄買取" << 3;
+        QTest::newRow("battle West 0 at 1") << true << 0 << 1 << Army::West << 0xFF0000u << fighting << "＄勧誘" << 5;
     }
 
     void eachStatusShows()
@@ -103,7 +72,7 @@ private slots:
         QFETCH(bool, battleColours);
         QFETCH(int, slot);
         QFETCH(int, status);
-        QFETCH(int, namesArmy);
+        QFETCH(Army, namesArmy);
         QFETCH(QRgb, colour);
         QFETCH(QString, word);
         QFETCH(QString, tag);
@@ -112,11 +81,11 @@ private slots:
         h.step(slot, PostStep::ForwardWithoutPoints, status);
 
         const PostView p = h.battle.post(slot);
-        const Faction holder = namesArmy == 0 ? Tokugawa : Hojo;
-        QCOMPARE(p.generals.main.name, rosterName(holder, namesArmy == 0 ? Army::West : Army::East, Post(slot), 0));
-        QCOMPARE(p.generals.vice.name, rosterName(holder, namesArmy == 0 ? Army::West : Army::East, Post(slot), 1));
-        QCOMPARE(p.generals.main.details, rosterInfo(holder, namesArmy == 0 ? Army::West : Army::East, Post(slot), 0));
-        QCOMPARE(p.generals.vice.details, rosterInfo(holder, namesArmy == 0 ? Army::West : Army::East, Post(slot), 1));
+        const Faction holder = namesArmy == Army::West ? Tokugawa : Hojo;
+        QCOMPARE(p.generals.main.name, rosterName(holder, namesArmy, Post(slot), 0));
+        QCOMPARE(p.generals.vice.name, rosterName(holder, namesArmy, Post(slot), 1));
+        QCOMPARE(p.generals.main.details, rosterInfo(holder, namesArmy, Post(slot), 0));
+        QCOMPARE(p.generals.vice.details, rosterInfo(holder, namesArmy, Post(slot), 1));
         QCOMPARE(p.colour, QColor(colour));
         QCOMPARE(p.statusWord, word);
         QCOMPARE(p.tag, tag);
@@ -236,6 +205,8 @@ private slots:
         QCOMPARE(h.score(Army::East), eastBack);
     }
 
+    // The weights are the rules' (tests/board); the battle keeps the rates and
+    // the bar in step with the posts.
     void ratesAndBalanceBar_data()
     {
         QTest::addColumn<bool>("battleColours");
@@ -245,14 +216,7 @@ private slots:
         QTest::addColumn<int>("eastRate");
         const QList<int> allEast{9, 10, 11, 12, 13, 14, 15, 16, 17};
         QTest::newRow("West middle 4 falls") << false << QList<int>{4} << 2 << 0 << 2;
-        QTest::newRow("all nine East posts taken") << false << allEast << 2 << 21 << 0;
         QTest::newRow("all nine East posts, battle colours") << true << allEast << 2 << 21 << 0;
-        QTest::newRow("all East held at 3") << false << allEast << 3 << 21 << 0;
-        QTest::newRow("all East and West rear guard 0") << false << allEast + QList<int>{0} << 2 << 17 << 0;
-        QTest::newRow("all East and the West rear guard") << false << allEast + QList<int>{0, 1, 2} << 2 << 9 << 0;
-        QTest::newRow("equal weights cancel") << false << QList<int>{4, 13} << 2 << 0 << 0;
-        QTest::newRow("East vanguard against West rear guard") << false << QList<int>{0, 10} << 4 << 0 << 3;
-        QTest::newRow("back in own hands at 5") << false << QList<int>{0, 15} << 5 << 0 << 0;
     }
 
     void ratesAndBalanceBar()
@@ -368,11 +332,11 @@ private slots:
         BattleHarness h(12, 0, Restoration);
         h.take({4});
         h.battle.editTimeText(4, QStringLiteral("13:007"));
-        const QStringList before = everythingShown(h);
+        const QStringList before = h.shown().mid(1); // all but the display mode
         for (int n = 1; n <= 4; ++n) {
             h.battle.switchDisplayMode();
             QCOMPARE(int(h.battle.displayMode()), n % 3);
-            QCOMPARE(everythingShown(h), before);
+            QCOMPARE(h.shown().mid(1), before);
         }
     }
 
@@ -492,7 +456,7 @@ private slots:
         h.take({0});                         // East awaiting at a West post, due 13:00
         h.desktop.set(12, 34);
         h.battle.editElapsedText(QStringLiteral("00:34"));
-        const QStringList before = everythingShown(h);
+        const QStringList before = h.shown();
 
         BoardSnapshot expected;
         expected.westName = QStringLiteral("徳川家");
@@ -508,7 +472,7 @@ private slots:
         expected.nowText = QStringLiteral("12:34");
         expected.elapsedText = QStringLiteral("00:34");
         QCOMPARE(h.battle.report(), composeReport(expected));
-        QCOMPARE(everythingShown(h), before);
+        QCOMPARE(h.shown(), before);
     }
 
     // A paste keeps its printable text only: a line break in a time must not

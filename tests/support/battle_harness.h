@@ -105,6 +105,43 @@ struct BattleHarness {
                && forecast.colour == QColor(NeutralGrey);
     }
 
+    // Everything the views show, one line a value, to compare whole boards as
+    // the player sees them; the display mode first.
+    QStringList shown() const
+    {
+        const auto box = [](const BoxView &b) {
+            return QStringList{b.text, QString::number(int(b.cue)), b.tooltip, QString::number(b.enabled)};
+        };
+        QStringList all{QString::number(int(battle.displayMode())), battle.title(), battle.factionCaption(Army::West),
+                        battle.factionCaption(Army::East), battle.clockCaption()};
+        for (int s = 0; s < SlotCount; ++s) {
+            const PostView p = battle.post(s);
+            all << p.caption << QString::number(p.shown) << p.generals.main.name << p.generals.main.details
+                << p.generals.vice.name << p.generals.vice.details << p.statusWord << p.tag
+                << QString::number(p.tagPicture) << p.colour.name() << box(p.time) << p.countdown << p.timeLeft
+                << QString::number(int(p.due)) << QString::number(p.marked) << p.accessibleName
+                << p.accessibleDescription << p.spokenChange;
+        }
+        all << box(battle.elapsed()) << box(battle.score(Army::West)) << box(battle.score(Army::East))
+            << QString::number(battle.rates().west) << QString::number(battle.rates().east);
+        for (const QColor &cell : battle.balance())
+            all << cell.name();
+        const ForecastView f = battle.forecast();
+        all << QString::number(f.shown) << f.caption << f.colour.name() << f.message << f.timeLeft << f.outcome;
+        const OptionsView o = battle.options();
+        all << QStringLiteral("options %1 %2 %3 %4 %5")
+                   .arg(o.autoPlace)
+                   .arg(o.noticeBox)
+                   .arg(o.noticeBoxEnabled)
+                   .arg(o.battleResults)
+                   .arg(o.warningLead);
+        for (const PlacementRow &row : battle.nextPlacements())
+            all << QString::number(row.slot) << row.post << row.general << row.dueTime << row.countdown
+                << QString::number(int(row.due));
+        all << battle.notice().text << battle.notice().details;
+        return all;
+    }
+
     // Every notice waiting, oldest first, closed as the player would close them.
     QStringList closeNotices()
     {
