@@ -266,7 +266,7 @@ private slots:
         h.tickAt(tickAt);
 
         QCOMPARE(h.status(4), placed ? OwnPresent : OwnAwaiting);
-        QCOMPARE(h.state(4).placeArmed, !placed);
+        QCOMPARE(h.countsDown(4), !placed);
         const PostView p = h.battle.post(4);
         QCOMPARE(p.time.cue, placed ? TextCue::Plain : TextCue::Armed);
         QCOMPARE(p.time.enabled, !placed);
@@ -299,7 +299,7 @@ private slots:
         h.tickAt(600 + minutesAfterDue);
 
         QCOMPARE(h.status(13), RivalAwaiting);
-        QVERIFY(h.state(13).placeArmed);
+        QVERIFY(h.countsDown(13));
         QCOMPARE(h.dueMinute(13), 600);
         QCOMPARE(h.battle.post(13).time.cue, TextCue::Armed);
         QCOMPARE(h.battle.post(13).countdown, countdown);
@@ -355,10 +355,11 @@ private slots:
 
             QCOMPARE(int(h.status(slot)), (from + 1) % 6);
             QCOMPARE(h.battle.post(slot).time.text, QString());
-            QVERIFY(!h.state(slot).savedSchedule); // the automatic step keeps nothing to restore
             QCOMPARE(h.closeNotices(), box ? QStringList{text} : QStringList{});
             QCOMPARE(h.desktop.sounds, box ? QList<int>{} : QList<int>{InformationSound});
             QCOMPARE(h.desktop.attentionCalls, 1);
+            h.step(slot, PostStep::Back); // the automatic step kept nothing to restore: an hour from now
+            QCOMPARE(h.battle.post(slot).time.text, QStringLiteral("14:00"));
         }
     }
 
@@ -477,7 +478,7 @@ private slots:
         // will be read.
         const QString readShortly = QStringLiteral("30秒後に読み取り");
         h.battle.editTimeText(5, typed);
-        QVERIFY(!h.state(5).placeArmed);
+        QVERIFY(!h.countsDown(5));
         QCOMPARE(h.dueMinute(5), -1);
         QCOMPARE(h.battle.post(5).time.cue, typed.isEmpty() ? TextCue::Plain : TextCue::Pending);
         QCOMPARE(h.battle.post(5).countdown, QString());
@@ -485,7 +486,7 @@ private slots:
 
         h.battle.readTypedPlacementTimes();
         QCOMPARE(h.battle.post(5).time.text, typed);
-        QCOMPARE(h.state(5).placeArmed, armed);
+        QCOMPARE(h.countsDown(5), armed);
         QCOMPARE(h.dueMinute(5), armed ? minute : -1);
         // An emptied box asks for no placement and is no error.
         const bool unreadable = !armed && !typed.isEmpty();

@@ -239,14 +239,14 @@ private slots:
         h.battle.editTimeText(4, QStringLiteral("12:30"));
         h.battle.editScore(Army::West, QStringLiteral("-5"));
         h.battle.setAutoPlace(false);
-        QTRY_VERIFY(h.state(4).placeArmed);
+        QTRY_VERIFY(h.countsDown(4));
         QTRY_VERIFY(h.board().scoresSettled);
 
         h.battle.undo();
-        QVERIFY(!h.state(4).placeArmed);
+        QVERIFY(!h.countsDown(4));
         QCOMPARE(h.score(Army::West), QStringLiteral("-5"));
         QVERIFY(h.forecastWaiting());
-        QTRY_VERIFY(h.state(4).placeArmed);
+        QTRY_VERIFY(h.countsDown(4));
         QCOMPARE(h.battle.post(4).countdown, QStringLiteral("00:30後に配置"));
         QTRY_COMPARE(h.score(Army::West), QStringLiteral("0"));
         QTRY_VERIFY(!h.forecastWaiting());

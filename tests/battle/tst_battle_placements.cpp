@@ -218,7 +218,6 @@ private slots:
             h.tickAt(ticks[k]);
             unwarned.tickAt(ticks[k]);
             const bool warned = warnedAt >= 0 && k >= warnedAt;
-            QCOMPARE(h.state(4).comingDue, warned);
             QCOMPARE(h.battle.post(4).due == DueCue::ComingDue, warned);
             QCOMPARE(h.battle.post(4).accessibleDescription.endsWith(QStringLiteral("、まもなく配置")), warned);
             QCOMPARE(h.desktop.sounds, QList<int>(warned ? 1 : 0, WarningSound));
@@ -237,31 +236,29 @@ private slots:
     void warningEnds_data()
     {
         QTest::addColumn<QString>("then");
-        QTest::addColumn<bool>("stillWarned");
         QTest::addColumn<DueCue>("due");
-        QTest::newRow("more ticks") << "tick 599" << true << DueCue::ComingDue;
-        QTest::newRow("placed at the due time") << "place" << false << DueCue::None;
-        QTest::newRow("due, the switch off") << "wait 600" << true << DueCue::Due;
-        QTest::newRow("due hour over, the switch off") << "wait 661" << false << DueCue::Counting;
-        QTest::newRow("stepped by the player") << "press" << false << DueCue::None;
-        QTest::newRow("its time typed over") << "type" << false << DueCue::None;
-        QTest::newRow("warning switched off") << "lead 0" << false << DueCue::Counting;
-        QTest::newRow("warning shortened past it") << "lead 1" << false << DueCue::Counting;
-        QTest::newRow("warning lengthened") << "lead 10" << true << DueCue::ComingDue;
-        QTest::newRow("初期化") << "reset" << false << DueCue::None;
+        QTest::newRow("more ticks") << "tick 599" << DueCue::ComingDue;
+        QTest::newRow("placed at the due time") << "place" << DueCue::None;
+        QTest::newRow("due, the switch off") << "wait 600" << DueCue::Due;
+        QTest::newRow("due hour over, the switch off") << "wait 661" << DueCue::Counting;
+        QTest::newRow("stepped by the player") << "press" << DueCue::None;
+        QTest::newRow("its time typed over") << "type" << DueCue::None;
+        QTest::newRow("warning switched off") << "lead 0" << DueCue::Counting;
+        QTest::newRow("warning shortened past it") << "lead 1" << DueCue::Counting;
+        QTest::newRow("warning lengthened") << "lead 10" << DueCue::ComingDue;
+        QTest::newRow("初期化") << "reset" << DueCue::None;
         // Its due hour over, the due time is a day away, also before the next tick.
-        QTest::newRow("clock set on past its hour, a typed time read") << "forward 120" << false << DueCue::Counting;
+        QTest::newRow("clock set on past its hour, a typed time read") << "forward 120" << DueCue::Counting;
     }
 
     void warningEnds()
     {
         QFETCH(QString, then);
-        QFETCH(bool, stillWarned);
         QFETCH(DueCue, due);
         BattleHarness h;
         h.awaitPlacement(4, 600);
         h.tickAt(596);
-        QVERIFY(h.state(4).comingDue);
+        QCOMPARE(h.battle.post(4).due, DueCue::ComingDue);
         const QString action = then.section(u' ', 0, 0);
         const int value = then.section(u' ', 1, 1).toInt();
         if (action == QLatin1String("tick")) {
@@ -284,7 +281,6 @@ private slots:
         } else {
             h.battle.reset();
         }
-        QCOMPARE(h.state(4).comingDue, stillWarned);
         QCOMPARE(h.battle.post(4).due, due);
         QCOMPARE(h.desktop.sounds.count(WarningSound), 1);
     }
@@ -298,9 +294,9 @@ private slots:
         h.battle.editTimeText(4, QStringLiteral("10:10"));
         h.battle.readTypedPlacementTimes();
         h.tickAt(598);
-        QVERIFY(!h.state(4).comingDue);
+        QCOMPARE(h.battle.post(4).due, DueCue::Counting);
         h.tickAt(605);
-        QVERIFY(h.state(4).comingDue);
+        QCOMPARE(h.battle.post(4).due, DueCue::ComingDue);
         QCOMPARE(h.desktop.sounds, (QList<int>{WarningSound, WarningSound}));
     }
 

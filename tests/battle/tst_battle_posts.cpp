@@ -105,8 +105,7 @@ private slots:
         h.desktop.set(12, 10);
         h.step(4, PostStep::Forward); // 5 -> 0 keeps the schedule
         QCOMPARE(h.battle.post(4).time.text, QString());
-        QVERIFY(!h.state(4).placeArmed);
-        QVERIFY(h.state(4).savedSchedule);
+        QVERIFY(!h.countsDown(4));
 
         h.desktop.set(12, 25);
         h.step(4, PostStep::Back); // 0 -> 5 brings it back, counting from now
@@ -115,7 +114,6 @@ private slots:
         QCOMPARE(h.dueMinute(4), 780);
         QCOMPARE(h.battle.post(4).time.cue, TextCue::Armed);
         QCOMPARE(h.battle.post(4).countdown, QStringLiteral("00:35後に配置"));
-        QVERIFY(!h.state(4).savedSchedule);
 
         // Used up: the next step into an Awaiting status schedules afresh.
         h.step(4, PostStep::Back, 3); // 5 -> 4 -> 3 -> 2
@@ -142,15 +140,14 @@ private slots:
         h.battle.editTimeText(13, QStringLiteral("14:45"));
         h.battle.editTimeText(5, QStringLiteral("15:00"));
         h.step(13, PostStep::Forward); // into Present, the typed time unread
-        QTRY_VERIFY(h.state(5).placeArmed); // the wait has run out while 13 was Present
-        QVERIFY(!h.state(13).savedSchedule->placeArmed);
+        QTRY_VERIFY(h.countsDown(5)); // the wait has run out while 13 was Present
 
         h.step(13, PostStep::Back);
         QCOMPARE(h.battle.post(13).time.text, QStringLiteral("14:45"));
         QCOMPARE(h.battle.post(13).time.cue, TextCue::Pending);
         QCOMPARE(h.battle.post(13).countdown, QString());
-        QVERIFY(!h.state(13).placeArmed);
-        QTRY_VERIFY(h.state(13).placeArmed);
+        QVERIFY(!h.countsDown(13));
+        QTRY_VERIFY(h.countsDown(13));
         QCOMPARE(h.dueMinute(13), 885);
         QCOMPARE(h.battle.post(13).countdown, QStringLiteral("02:45後に配置"));
     }

@@ -45,6 +45,7 @@ struct BattleHarness {
     const PostState &state(int slot) const { return battle.board().posts[slot]; }
     PostStatus status(int slot) const { return state(slot).status; }
     QString score(Army army) const { return battle.score(army).text; }
+    bool countsDown(int slot) const { return battle.post(slot).due != DueCue::None; }
     int dueMinute(int slot) const { return minuteOfDay(state(slot).placeAt); }
 
     // The next time the clock reads the minute of day.
