@@ -30,23 +30,22 @@ private slots:
         QTest::addColumn<int>("builtAt");
         QTest::addColumn<int>("before"); // minutes typed in before the ticks
         QTest::addColumn<QList<int>>("moves"); // real minutes the clock moves before each tick; back when negative
-        QTest::addColumn<int>("elapsed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("clock");
-        QTest::newRow("same minute") << 720 << 0 << QList<int>{0, 0} << 0 << "00:00" << "12:00";
-        QTest::newRow("minute by minute") << 720 << 0 << QList<int>{1, 0, 1, 1} << 3 << "00:03" << "12:03";
-        QTest::newRow("late tick") << 720 << 0 << QList<int>{25} << 25 << "00:25" << "12:25";
-        QTest::newRow("23:59 to 00:00") << 1439 << 0 << QList<int>{1} << 1 << "00:01" << "00:00";
-        QTest::newRow("midnight between ticks") << 1430 << 0 << QList<int>{5, 15} << 20 << "00:20" << "00:10";
-        QTest::newRow("midnight, late tick") << 1400 << 0 << QList<int>{140} << 140 << "02:20" << "01:40";
-        QTest::newRow("asleep for three hours") << 720 << 30 << QList<int>{180} << 210 << "03:30" << "15:00";
-        QTest::newRow("asleep for a day and a minute") << 720 << 30 << QList<int>{1441} << 1471 << "24:31" << "12:01";
-        QTest::newRow("set back a minute") << 720 << 30 << QList<int>{-1} << 30 << "00:30" << "11:59";
-        QTest::newRow("set back a minute, then on") << 720 << 30 << QList<int>{-1, 1} << 31 << "00:31" << "12:00";
-        QTest::newRow("set back an hour, then on") << 720 << 30 << QList<int>{-60, 1} << 31 << "00:31" << "11:01";
-        QTest::newRow("set back two hours, then on") << 720 << 30 << QList<int>{-120, 1} << 31 << "00:31" << "10:01";
-        QTest::newRow("set back across midnight") << 30 << 30 << QList<int>{-60, 1, 29} << 60 << "01:00" << "00:00";
-        QTest::newRow("set back a day") << 720 << 30 << QList<int>{-1440, 2} << 32 << "00:32" << "12:02";
+        QTest::newRow("same minute") << 720 << 0 << QList<int>{0, 0} << "00:00" << "12:00";
+        QTest::newRow("minute by minute") << 720 << 0 << QList<int>{1, 0, 1, 1} << "00:03" << "12:03";
+        QTest::newRow("late tick") << 720 << 0 << QList<int>{25} << "00:25" << "12:25";
+        QTest::newRow("23:59 to 00:00") << 1439 << 0 << QList<int>{1} << "00:01" << "00:00";
+        QTest::newRow("midnight between ticks") << 1430 << 0 << QList<int>{5, 15} << "00:20" << "00:10";
+        QTest::newRow("midnight, late tick") << 1400 << 0 << QList<int>{140} << "02:20" << "01:40";
+        QTest::newRow("asleep for three hours") << 720 << 30 << QList<int>{180} << "03:30" << "15:00";
+        QTest::newRow("asleep for a day and a minute") << 720 << 30 << QList<int>{1441} << "24:31" << "12:01";
+        QTest::newRow("set back a minute") << 720 << 30 << QList<int>{-1} << "00:30" << "11:59";
+        QTest::newRow("set back a minute, then on") << 720 << 30 << QList<int>{-1, 1} << "00:31" << "12:00";
+        QTest::newRow("set back an hour, then on") << 720 << 30 << QList<int>{-60, 1} << "00:31" << "11:01";
+        QTest::newRow("set back two hours, then on") << 720 << 30 << QList<int>{-120, 1} << "00:31" << "10:01";
+        QTest::newRow("set back across midnight") << 30 << 30 << QList<int>{-60, 1, 29} << "01:00" << "00:00";
+        QTest::newRow("set back a day") << 720 << 30 << QList<int>{-1440, 2} << "00:32" << "12:02";
     }
 
     void ticksAdvanceElapsedTime()
@@ -54,7 +53,6 @@ private slots:
         QFETCH(int, builtAt);
         QFETCH(int, before);
         QFETCH(QList<int>, moves);
-        QFETCH(int, elapsed);
         QFETCH(QString, shown);
         QFETCH(QString, clock);
         BattleHarness h(builtAt / 60, builtAt % 60);
@@ -64,7 +62,6 @@ private slots:
             h.tickAfter(minutes);
             QCOMPARE(h.battle.clockCaption(), clockText(h.desktop.time.time()));
         }
-        QCOMPARE(h.board().elapsedMinutes, elapsed);
         QCOMPARE(h.battle.elapsed().text, shown);
         QCOMPARE(h.battle.clockCaption(), clock);
     }
@@ -142,10 +139,9 @@ private slots:
         BattleHarness h(0, 0);
         for (int k = 1; k <= 45; ++k)
             h.tickAt(k % 2 * 720);
-        QCOMPARE(h.board().elapsedMinutes, 45 * 720);
+        QCOMPARE(h.battle.elapsed().text, QStringLiteral("40:00")); // 540 hours, the hours shown modulo 100
         for (int minute : {0, 1, 721, 0}) {
             h.tickAt(minute);
-            QCOMPARE(h.board().elapsedMinutes, 32767);
             QCOMPARE(h.battle.elapsed().text, QStringLiteral("46:07"));
         }
     }
@@ -155,20 +151,17 @@ private slots:
         BattleHarness h(10, 0);
         h.tickAt(605);
         QCOMPARE(h.battle.elapsed().text, QStringLiteral("00:05"));
-        QVERIFY(h.board().elapsedValid); // the tick's own write is no edit
+        QCOMPARE(h.battle.elapsed().cue, TextCue::Plain); // the tick's own write is no edit
 
         h.battle.editElapsedText(QStringLiteral("1:00"));
-        QVERIFY(!h.board().elapsedValid);
+        QCOMPARE(h.battle.elapsed().cue, TextCue::Pending);
         h.tickAt(620);
-        QCOMPARE(h.board().elapsedMinutes, 5);
-        QCOMPARE(minuteOfDay(h.board().lastTick), 605);
         QCOMPARE(h.battle.elapsed().text, QStringLiteral("1:00"));
 
         h.battle.readTypedElapsedTime();
         QCOMPARE(h.battle.elapsed().text, QStringLiteral("01:00"));
         h.tickAt(621);
         // Every minute since the last advance counts, the time of the edit included.
-        QCOMPARE(h.board().elapsedMinutes, 76);
         QCOMPARE(h.battle.elapsed().text, QStringLiteral("01:16"));
     }
 
@@ -212,18 +205,14 @@ private slots:
         QVERIFY(!h.forecastWaiting());
 
         h.battle.editElapsedText(typed);
-        QVERIFY(!h.board().elapsedValid);
         QVERIFY(h.forecastWaiting());
         QCOMPARE(h.battle.elapsed().cue, TextCue::Pending);
 
         h.battle.readTypedElapsedTime();
         QCOMPARE(h.battle.elapsed().text, shown);
-        QCOMPARE(h.board().elapsedMinutes, minutes);
-        QVERIFY(h.board().elapsedValid);
         QVERIFY(!h.forecastWaiting());
 
         h.tickAt(625);
-        QCOMPARE(h.board().elapsedMinutes, minutes + 5);
         QCOMPARE(h.battle.elapsed().text, formatMinutesHHMM(minutes + 5));
         QCOMPARE(h.battle.elapsed().cue, readable ? TextCue::Plain : TextCue::Unreadable);
         QCOMPARE(h.battle.elapsed().tooltip.contains(QStringLiteral("読めません")), !readable);

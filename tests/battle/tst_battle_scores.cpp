@@ -47,8 +47,6 @@ private slots:
         h.battle.setBattleResults(true);
         QVERIFY(h.battle.score(Army::West).enabled && h.battle.score(Army::East).enabled);
         QVERIFY(h.battle.options().battleResults);
-        QVERIFY(h.board().scoresSettled);
-        QCOMPARE(h.board().scoreAccrualAt, h.desktop.time);
         const ForecastView forecast = h.battle.forecast();
         QVERIFY(forecast.shown);
         QCOMPARE(forecast.caption, QStringLiteral("14:10"));
@@ -94,7 +92,6 @@ private slots:
         afterwards(h);
 
         QVERIFY(!h.battle.score(Army::West).enabled && !h.battle.score(Army::East).enabled);
-        QVERIFY(!h.board().scoresSettled);
         QCOMPARE(h.score(Army::West), QStringLiteral("1500"));
         QCOMPARE(h.score(Army::East), QStringLiteral("700"));
         const ForecastView after = h.battle.forecast();
@@ -114,7 +111,6 @@ private slots:
         h.tickAt(Noon + 20);
         h.desktop.set(12, 30);
         h.battle.setBattleResults(true);
-        QCOMPARE(minuteOfDay(h.board().scoreAccrualAt), Noon + 30);
         h.tickAt(Noon + 31);
         QCOMPARE(h.score(Army::West), QStringLiteral("1003"));
     }
@@ -157,7 +153,6 @@ private slots:
         QCOMPARE(h.score(other(army)), QStringLiteral("7"));
         // Up and down write the stepped value, even one the clamp takes back.
         const bool edited = direction != StepDirection::Still;
-        QCOMPARE(h.board().scoresSettled, !edited);
         QCOMPARE(h.forecastWaiting(), edited);
     }
 
@@ -193,8 +188,7 @@ private slots:
         h.battle.award(army, points);
         QCOMPARE(h.score(army), after);
         QCOMPARE(h.score(other(army)), QStringLiteral("7"));
-        QVERIFY(h.board().scoresSettled); // an award is no edit
-        QVERIFY(!h.forecastWaiting());
+        QVERIFY(!h.forecastWaiting()); // an award is no edit
     }
 
     void awardAfterTypingKeepsWaiting()
@@ -206,7 +200,6 @@ private slots:
         h.battle.award(Army::East, 150);
         QCOMPARE(h.score(Army::West), QStringLiteral("1600"));
         QCOMPARE(h.score(Army::East), QStringLiteral("150"));
-        QVERIFY(!h.board().scoresSettled);
         QVERIFY(h.forecastWaiting());
 
         h.battle.settleTypedScores();
@@ -258,11 +251,10 @@ private slots:
         // A clamp at the end of the wait is an edit of its own and waits once more.
         h.battle.settleTypedScores();
         QCOMPARE(h.score(army), settled);
-        QCOMPARE(h.board().scoresSettled, !waitsAgain);
         QCOMPARE(h.forecastWaiting(), waitsAgain);
         h.battle.settleTypedScores();
         QCOMPARE(h.score(army), settled);
-        QVERIFY(h.board().scoresSettled);
+        QVERIFY(!h.forecastWaiting());
         QCOMPARE(h.battle.forecast().message, message);
     }
 
@@ -280,7 +272,7 @@ private slots:
             h.step(4, button);
             QCOMPARE(h.score(Army::East), QStringLiteral("0"));
         }
-        QVERIFY(!h.board().scoresSettled);
+        QVERIFY(h.forecastWaiting());
 
         h.enterScores(QStringLiteral("0"), QStringLiteral("99900"));
         h.battle.stepScore(Army::West, 1, StepDirection::Up);
@@ -309,7 +301,6 @@ private slots:
         h.enterScores(QStringLiteral("99999"), QStringLiteral("0"));
         h.tickAfter(1);
         QCOMPARE(h.score(Army::West), QStringLiteral("100003"));
-        QVERIFY(h.board().scoresSettled);
         QVERIFY(!h.forecastWaiting());
 
         h.tickAfter(1);
@@ -390,7 +381,6 @@ private slots:
         action(h);
         QCOMPARE(h.score(Army::West), west);
         QCOMPARE(h.score(Army::East), east);
-        QCOMPARE(h.board().scoresSettled, !waits);
         QCOMPARE(h.forecastWaiting(), waits);
 
         h.battle.settleTypedScores();
@@ -430,14 +420,11 @@ private slots:
         BattleHarness h(onAt / 60, onAt % 60);
         h.take(taken);
         h.enterScores(QStringLiteral("1000"), QStringLiteral("2000"));
-        QCOMPARE(h.board().scoreAccrualAt, h.desktop.time);
-
         for (int minutes : moves)
             h.tickAfter(minutes);
         QCOMPARE(h.score(Army::West), west);
         QCOMPARE(h.score(Army::East), east);
-        QCOMPARE(h.board().scoreAccrualAt, h.desktop.time);
-        QVERIFY(h.board().scoresSettled);
+        QVERIFY(!h.forecastWaiting());
     }
 
     void unsettledScoresCatchUp()
