@@ -240,7 +240,7 @@ private slots:
         h.battle.editScore(Army::West, QStringLiteral("-5"));
         h.battle.setAutoPlace(false);
         QTRY_VERIFY(h.countsDown(4));
-        QTRY_VERIFY(h.board().scoresSettled);
+        QTRY_VERIFY(!h.forecastWaiting());
 
         h.battle.undo();
         QVERIFY(!h.countsDown(4));

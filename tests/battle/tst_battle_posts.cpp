@@ -482,8 +482,8 @@ private slots:
         h.battle.editElapsedText(QStringLiteral("\x1b[2J1:00"));
         h.battle.setBattleResults(true);
         h.battle.editScore(Army::West, QStringLiteral("1\u00002"));
-        QCOMPARE(h.state(4).timeText, QStringLiteral("12:3045"));
-        QCOMPARE(h.board().elapsedText, QStringLiteral("[2J1:00"));
+        QCOMPARE(h.battle.post(4).time.text, QStringLiteral("12:3045"));
+        QCOMPARE(h.battle.elapsed().text, QStringLiteral("[2J1:00"));
         QCOMPARE(h.score(Army::West), QStringLiteral("12"));
         QCOMPARE(h.battle.report().count(QStringLiteral("\r\n")), 12);
     }
