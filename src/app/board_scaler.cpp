@@ -63,6 +63,11 @@ void BoardScaler::setDesignedSize(QSize size)
         fitHost();
 }
 
+QFont BoardScaler::scaledFont(const QFont &font, qreal designedPointSize) const
+{
+    return fontAtScale(font, designedPointSize, m_scale, m_board->logicalDpiY());
+}
+
 QSize BoardScaler::sizeAt(qreal scale) const
 {
     return QSize(qRound(m_designedSize.width() * scale), qRound(m_designedSize.height() * scale));
@@ -113,6 +118,8 @@ void BoardScaler::applyScale(qreal scale)
         }
         control.widget->setGeometry(scaledRect(control.designed, scale));
     }
+    // What the controls paint themselves follows the scale too.
+    m_board->update();
 }
 
 } // namespace vantor

@@ -10,6 +10,7 @@
 // a dragged window edge then only move controls.
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QRect>
 #include <vector>
@@ -39,6 +40,10 @@ public:
     void setDesignedSize(QSize size);
 
     qreal scale() const { return m_scale; }
+    // A designed place, and a font of a designed point size, at the scale now:
+    // for what a control paints itself rather than holds in controls placed.
+    QRect scaled(QRect designed) const { return scaledRect(designed, m_scale); }
+    QFont scaledFont(const QFont &font, qreal designedPointSize) const;
     // The room the board takes at a scale.
     QSize sizeAt(qreal scale) const;
     // The scale at which the board fills as much of `room` as it can.

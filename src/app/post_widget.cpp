@@ -4,13 +4,12 @@
 #include "app/board_scaler.h"
 #include "app/board_text_box.h"
 #include "app/desktop_look.h"
+#include "app/post_accessible.h"
 #include "app/tag_pictures.h"
 #include "board/text_contrast.h"
 
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStringBuilder>
@@ -26,36 +25,6 @@ namespace {
 const QString LongestDetails = QStringLiteral("侍45/二刀手槍/与力");
 // The widest a time left reads.
 const QString WidestTimeLeft = QStringLiteral("時間経過");
-
-// Qt's accessible for a frame offers SetFocus and ignores it; a post's takes it,
-// so that an assistive tool can bring the keyboard to a post. Every post offers
-// it, though only one is the board's stop in the Tab chain.
-class PostAccessible : public QAccessibleWidget {
-public:
-    explicit PostAccessible(QWidget *post)
-        : QAccessibleWidget(post, QAccessible::Grouping)
-    {
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.focusable = widget()->isEnabled();
-        return state;
-    }
-
-    QStringList actionNames() const override
-    {
-        return widget()->isEnabled() ? QStringList{setFocusAction()} : QStringList();
-    }
-};
-
-QAccessibleInterface *postAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("vantor::PostWidget") && object && object->isWidgetType())
-        return new PostAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
 
 // Posts answer the left, right and middle buttons only.
 std::optional<PostStep> stepOfButton(Qt::MouseButton button)
@@ -77,34 +46,15 @@ std::optional<PostStep> stepOfButton(Qt::MouseButton button)
 PostWidget::PostWidget(int slot, BoardScaler &scaler, QWidget *parent)
     : QGroupBox(parent)
     , m_slot(slot)
+    , m_scaler(scaler)
+    , m_plainFace(gothicFont(layout::PlainFontSize))
+    , m_nameFace(gothicFont(layout::NameFontSize, true))
+    , m_detailsFace(narrowedToFit(gothicFont(layout::DetailsFontSize), LongestDetails, layout::MainDetails.width()))
+    , m_timeLeftFace(narrowedToFit(m_plainFace, WidestTimeLeft, layout::TimeLeftCaption.width() - 2))
 {
     setObjectName(QStringLiteral("post%1").arg(slot));
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(postAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
+    installPostAccessible();
     setAutoFillBackground(true);
-    // Parts made later are drawn over earlier ones: the status word and the
-    // vice general's details lie under the tag, and the emblem over everything.
-    const QFont plain = gothicFont(layout::PlainFontSize);
-    const QFont name = gothicFont(layout::NameFontSize, true);
-    const QFont details = narrowedToFit(gothicFont(layout::DetailsFontSize), LongestDetails, layout::MainDetails.width());
-    m_statusCaption = caption(scaler, QStringLiteral("statusCaption"), layout::StatusCaption, plain);
-    m_viceDetails = caption(scaler, QStringLiteral("viceDetails"), layout::ViceDetails, details);
-    m_mainName = caption(scaler, QStringLiteral("mainName"), layout::MainName, name);
-    m_detailsMainName = caption(scaler, QStringLiteral("detailsMainName"), layout::MainName, name);
-    m_mainDetails = caption(scaler, QStringLiteral("mainDetails"), layout::MainDetails, details);
-    m_viceName = caption(scaler, QStringLiteral("viceName"), layout::ViceName, name);
-    m_detailsViceName = caption(scaler, QStringLiteral("detailsViceName"), layout::DetailsViceName, name);
-    m_tagCaption = caption(scaler, QStringLiteral("tagCaption"), layout::TagCaption, plain);
-    m_tagPicture = new TagPictureLabel(this);
-    placePart(scaler, m_tagPicture, QStringLiteral("tagPicture"), layout::TagPicture);
-    m_timeLeft = caption(scaler, QStringLiteral("timeLeftCaption"), layout::TimeLeftCaption,
-                         narrowedToFit(plain, WidestTimeLeft, layout::TimeLeftCaption.width() - 2));
-    m_timeLeft->setAlignment(Qt::AlignCenter);
-    m_timeLeft->setAutoFillBackground(true); // over the frame's edge, as the name is
-    m_timeLeft->hide();
 
     // The time box sits in a holder of its own: Orca takes a change of text in
     // a direct child of the focused post for the focus moving there, and would
@@ -138,23 +88,6 @@ PostWidget::PostWidget(int slot, BoardScaler &scaler, QWidget *parent)
     // makes one post the board's stop in the Tab chain): a post played with the
     // mouse would keep the keys, and a stray Space would step it again.
     setFocusPolicy(Qt::NoFocus);
-    setDisplayMode(DisplayMode::NamesAndStatus);
-}
-
-QLabel *PostWidget::caption(BoardScaler &scaler, const QString &name, QRect designed, const QFont &font)
-{
-    auto *label = new QLabel(this);
-    label->setFont(font);
-    placePart(scaler, label, name, designed);
-    return label;
-}
-
-void PostWidget::placePart(BoardScaler &scaler, QLabel *part, const QString &name, QRect designed)
-{
-    part->setObjectName(name);
-    // Every part of a post is the post to the mouse and shows its tooltip.
-    part->setAttribute(Qt::WA_TransparentForMouseEvents);
-    scaler.place(part, designed);
 }
 
 void PostWidget::display(const PostView &view)
@@ -163,9 +96,8 @@ void PostWidget::display(const PostView &view)
         setTitle(view.caption);
     setEnabled(view.shown);
     setVisible(view.shown);
-    if (view.colour != m_colour) {
-        m_colour = view.colour;
-        // One palette for the post: its parts show its colour and take its text colour.
+    if (view.colour != m_view.colour) {
+        // One palette for the post: its words take the text colour that reads on its colour.
         QPalette colours = palette();
         colours.setColor(QPalette::Window, view.colour);
         colours.setColor(QPalette::WindowText, readableTextColour(view.colour));
@@ -177,38 +109,11 @@ void PostWidget::display(const PostView &view)
         setAccessibleName(view.accessibleName);
     if (accessibleDescription() != view.accessibleDescription)
         setAccessibleDescription(view.accessibleDescription);
-    m_mainName->setText(view.generals.main.name);
-    m_detailsMainName->setText(view.generals.main.name);
-    m_viceName->setText(view.generals.vice.name);
-    m_detailsViceName->setText(view.generals.vice.name);
-    m_mainDetails->setText(view.generals.main.details);
-    m_viceDetails->setText(view.generals.vice.details);
-    m_statusCaption->setText(view.statusWord);
-    m_tagCaption->setText(view.tag);
-    m_tagPicture->showEntry(view.tagPicture);
+    const auto before = paintedParts();
+    m_view = view;
+    partsChanged(before);
     tell(view);
     m_timeBox->display(view.time);
-    showTimeLeft(view);
-    if (view.marked != m_marked) {
-        m_marked = view.marked;
-        update();
-    }
-}
-
-// In the post's colours while the general is still some way off; once the
-// warning has come, or the due time itself, the colours turn over: a solid
-// block the eye finds at a glance, whose words say the same.
-void PostWidget::showTimeLeft(const PostView &view)
-{
-    m_timeLeft->setText(view.timeLeft);
-    m_timeLeft->setVisible(!view.timeLeft.isEmpty());
-    const bool urgent = view.due == DueCue::ComingDue || view.due == DueCue::Due;
-    const QColor ink = readableTextColour(view.colour);
-    QPalette colours = m_timeLeft->palette();
-    colours.setColor(QPalette::Window, urgent ? ink : view.colour);
-    colours.setColor(QPalette::WindowText, urgent ? view.colour : ink);
-    if (colours != m_timeLeft->palette())
-        m_timeLeft->setPalette(colours);
 }
 
 // Heard as it is seen: the player at this post hears every change of it; a
@@ -229,21 +134,56 @@ void PostWidget::tell(const PostView &view)
 
 void PostWidget::setFactions(const FactionChoice &choice)
 {
-    m_tagPicture->setChoice(choice);
+    if (choice == m_choice)
+        return;
+    m_choice = choice;
+    update();
 }
 
 void PostWidget::setDisplayMode(DisplayMode mode)
 {
-    const DisplayVisibility shown = displayModeVisibility(mode);
-    m_mainName->setVisible(shown.mainName);
-    m_viceName->setVisible(shown.viceName);
-    m_statusCaption->setVisible(shown.statusCaption);
-    m_tagCaption->setVisible(shown.tagCaption);
-    m_tagPicture->setVisible(shown.tagPicture);
-    m_detailsMainName->setVisible(shown.detailsMainName);
-    m_mainDetails->setVisible(shown.mainDetails);
-    m_detailsViceName->setVisible(shown.detailsViceName);
-    m_viceDetails->setVisible(shown.viceDetails);
+    if (mode == m_mode)
+        return;
+    const auto before = paintedParts();
+    m_mode = mode;
+    partsChanged(before);
+}
+
+std::array<PostWidget::PaintedPart, PostWidget::PartCount> PostWidget::paintedParts() const
+{
+    const DisplayVisibility shown = displayModeVisibility(m_mode);
+    const General &main = m_view.generals.main;
+    const General &vice = m_view.generals.vice;
+    const auto part = [this](Part part, QRect designed, const QFont &face, qreal points, const QString &text, bool shown) {
+        return PaintedPart{part, m_scaler.scaled(designed), m_scaler.scaledFont(face, points), text, shown};
+    };
+    using namespace layout;
+    return {
+        part(Part::StatusWord, StatusCaption, m_plainFace, PlainFontSize, m_view.statusWord, shown.statusCaption),
+        part(Part::ViceDetails, ViceDetails, m_detailsFace, DetailsFontSize, vice.details, shown.viceDetails),
+        part(Part::MainName, MainName, m_nameFace, NameFontSize, main.name, shown.mainName),
+        part(Part::DetailsMainName, MainName, m_nameFace, NameFontSize, main.name, shown.detailsMainName),
+        part(Part::MainDetails, MainDetails, m_detailsFace, DetailsFontSize, main.details, shown.mainDetails),
+        part(Part::ViceName, ViceName, m_nameFace, NameFontSize, vice.name, shown.viceName),
+        part(Part::DetailsViceName, DetailsViceName, m_nameFace, NameFontSize, vice.name, shown.detailsViceName),
+        part(Part::Tag, TagCaption, m_plainFace, PlainFontSize, m_view.tag, shown.tagCaption),
+        PaintedPart{Part::Picture, m_scaler.scaled(TagPicture), QFont(), QString(), shown.tagPicture},
+        part(Part::TimeLeft, TimeLeftCaption, m_timeLeftFace, PlainFontSize, m_view.timeLeft, !m_view.timeLeft.isEmpty()),
+    };
+}
+
+// Painted again, and a reader told of each part whose words or whose showing
+// changed, as it was told of the labels they once were.
+void PostWidget::partsChanged(const std::array<PaintedPart, PartCount> &before)
+{
+    update();
+    const auto after = paintedParts();
+    for (int i = 0; i < PartCount; ++i) {
+        if (after[i].text != before[i].text)
+            tellPartChanged(this, i, QAccessible::NameChanged);
+        if (after[i].shown != before[i].shown)
+            tellPartChanged(this, i, after[i].shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    }
 }
 
 void PostWidget::mousePressEvent(QMouseEvent *event)
@@ -261,8 +201,8 @@ void PostWidget::mouseDoubleClickEvent(QMouseEvent *event)
     if (!stepOfButton(event->button()))
         return;
     // The second step of a double click on the status word always steps forward.
-    const bool onStatus = m_statusCaption->isVisible()
-                          && m_statusCaption->geometry().contains(event->position().toPoint());
+    const PaintedPart status = paintedParts()[int(Part::StatusWord)];
+    const bool onStatus = status.shown && status.rect.contains(event->position().toPoint());
     emit doubleClicked(m_slot, onStatus);
 }
 
@@ -367,18 +307,27 @@ void PostWidget::paintEvent(QPaintEvent *)
     QStyleOptionGroupBox frame;
     initStyleOption(&frame);
     frame.state &= ~QStyle::State_HasFocus;
-    QStylePainter(this).drawComplexControl(QStyle::CC_GroupBox, frame);
 
+    QStylePainter painter(this);
+    painter.drawComplexControl(QStyle::CC_GroupBox, frame);
+    paintMarks(painter, frame);
+    for (const PaintedPart &part : paintedParts())
+        if (part.shown)
+            paintPart(painter, part);
+}
+
+void PostWidget::paintMarks(QPainter &painter, const QStyleOptionGroupBox &frame)
+{
     const bool focusFrame = hasFocus();
-    if (!m_marked && !focusFrame)
+    if (!m_view.marked && !focusFrame)
         return;
     // Drawn in the post's text colour, which stands out from its background,
     // and around the post's name, which stays whole.
-    QPainter painter(this);
+    painter.save();
     const QColor ink = palette().color(QPalette::WindowText);
     const QRect title = style()->subControlRect(QStyle::CC_GroupBox, &frame, QStyle::SC_GroupBoxLabel, this);
     painter.setClipRegion(QRegion(rect()).subtracted(title.adjusted(-2, 0, 2, 0)));
-    if (m_marked) {
+    if (m_view.marked) {
         // A post the clock has just switched, or whose typed time was just read.
         painter.setPen(QPen(ink, 3));
         painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
@@ -387,6 +336,34 @@ void PostWidget::paintEvent(QPaintEvent *)
         painter.setPen(QPen(ink, 1, Qt::DashLine));
         painter.drawRect(rect().adjusted(4, 4, -5, -5));
     }
+    painter.restore();
+}
+
+void PostWidget::paintPart(QPainter &painter, const PaintedPart &part)
+{
+    if (part.part == Part::Picture) {
+        const QPixmap picture = tagPicture(m_view.tagPicture, m_choice, part.rect.width(), devicePixelRatioF());
+        painter.save();
+        painter.setClipRect(part.rect);
+        style()->drawItemPixmap(&painter, part.rect, Qt::AlignLeft | Qt::AlignVCenter, picture);
+        painter.restore();
+        return;
+    }
+    painter.setFont(part.font);
+    if (part.part == Part::TimeLeft) {
+        // In the post's colours while the general is still some way off; once
+        // the warning has come, or the due time itself, the colours turn over:
+        // a solid block the eye finds at a glance, whose words say the same.
+        // It lies over the frame's edge, as the name does.
+        const bool urgent = m_view.due == DueCue::ComingDue || m_view.due == DueCue::Due;
+        const QColor ink = readableTextColour(m_view.colour);
+        painter.fillRect(part.rect, urgent ? ink : m_view.colour);
+        painter.setPen(urgent ? m_view.colour : ink);
+        painter.drawText(part.rect, Qt::AlignCenter, part.text);
+        return;
+    }
+    style()->drawItemText(&painter, part.rect, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), part.text,
+                          QPalette::WindowText);
 }
 
 } // namespace vantor

@@ -3,7 +3,6 @@
 #include "app/artwork.h"
 #include "board/post_display.h"
 
-#include <QEvent>
 #include <QPixmapCache>
 
 namespace vantor {
@@ -28,36 +27,6 @@ QPixmap tagPicture(int entry, const FactionChoice &choice, int size, qreal ratio
         QPixmapCache::insert(key, picture);
     }
     return picture;
-}
-
-void TagPictureLabel::showEntry(int entry)
-{
-    if (entry == m_entry && !pixmap().isNull())
-        return;
-    m_entry = entry;
-    draw();
-}
-
-void TagPictureLabel::setChoice(const FactionChoice &choice)
-{
-    if (choice == m_choice && !pixmap().isNull())
-        return;
-    m_choice = choice;
-    draw();
-}
-
-bool TagPictureLabel::event(QEvent *event)
-{
-    if (event->type() == QEvent::Resize || changesPixelDensity(event))
-        draw();
-    return QLabel::event(event);
-}
-
-void TagPictureLabel::draw()
-{
-    const QPixmap picture = tagPicture(m_entry, m_choice, width(), devicePixelRatioF());
-    if (picture.cacheKey() != pixmap().cacheKey())
-        setPixmap(picture);
 }
 
 } // namespace vantor

@@ -5,7 +5,6 @@
 
 #include "roster/faction.h"
 
-#include <QLabel>
 #include <QPixmap>
 
 namespace vantor {
@@ -14,24 +13,5 @@ namespace vantor {
 // status icons in tag order) under a faction choice, `size` logical pixels
 // square on a screen of `ratio` device pixels to the logical pixel.
 QPixmap tagPicture(int entry, const FactionChoice &choice, int size, qreal ratio);
-
-// A post's emblem or status icon, drawn for the pixels it covers whenever its
-// size or its screen's pixel density changes.
-class TagPictureLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-    void showEntry(int entry);
-    void setChoice(const FactionChoice &choice);
-
-protected:
-    bool event(QEvent *event) override;
-
-private:
-    void draw();
-
-    int m_entry = 0;
-    FactionChoice m_choice;
-};
 
 } // namespace vantor

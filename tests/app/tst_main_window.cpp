@@ -5,6 +5,7 @@
 #include "support/window_harness.h"
 
 #include "app/board_text_box.h"
+#include "app/post_widget.h"
 #include "app/system_desktop.h"
 #include "board/text_contrast.h"
 #include "score/score_rules.h"
@@ -42,6 +43,11 @@ QPoint onWindow(const QWidget *control, QPoint at)
     return control->mapTo(control->window(), at);
 }
 
+PostWidget::PaintedPart painted(const PostWidget *post, PostWidget::Part part)
+{
+    return post->paintedParts()[int(part)];
+}
+
 QString elapsedText(const WindowHarness &h)
 {
     return h.find<BoardTextBox>(QStringLiteral("elapsedBox"))->text();
@@ -68,38 +74,47 @@ private slots:
         QCOMPARE(h.window->windowTitle(), QStringLiteral("Vantor　徳川家×北条家　合戦状況"));
         QCOMPARE(h.find<QLabel>(QStringLiteral("westFactionCaption"))->text(), QStringLiteral("徳川家(西軍)"));
         QCOMPARE(h.post(4)->title(), QStringLiteral("中翼中備"));
-        QCOMPARE(h.post(4)->findChild<QLabel *>(QStringLiteral("statusCaption"))->text(), QStringLiteral("健在"));
+        QCOMPARE(painted(h.post(4), PostWidget::Part::StatusWord).text, QStringLiteral("健在"));
         QCOMPARE(h.find<BoardTextBox>(QStringLiteral("westScoreBox"))->text(), QStringLiteral("0"));
     }
 
     void pressesOnAPostReachTheBattle_data()
     {
-        QTest::addColumn<QString>("part"); // where on post 4 the pointer is
+        // Where on post 4 the pointer is: a painted part, the time box, or the frame.
+        QTest::addColumn<QString>("where");
         QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<bool>("twice");
         QTest::addColumn<int>("status");
 
-        QTest::newRow("left on the main general") << "mainName" << Qt::LeftButton << false << 1;
-        QTest::newRow("right on the frame") << "" << Qt::RightButton << false << 5;
-        QTest::newRow("middle on the vice general") << "viceName" << Qt::MiddleButton << false << 1;
-        QTest::newRow("left double on the main general") << "mainName" << Qt::LeftButton << true << 2;
-        QTest::newRow("right double on the frame") << "" << Qt::RightButton << true << 4;
-        QTest::newRow("right double on the status word") << "statusCaption" << Qt::RightButton << true << 0;
-        QTest::newRow("a greyed-out time box is no part of the post") << "timeBox" << Qt::LeftButton << false << 0;
-        QTest::newRow("the back button steps nothing") << "" << Qt::BackButton << false << 0;
-        QTest::newRow("nor twice") << "mainName" << Qt::BackButton << true << 0;
+        QTest::newRow("left on the main general") << "main name" << Qt::LeftButton << false << 1;
+        QTest::newRow("right on the frame") << "frame" << Qt::RightButton << false << 5;
+        QTest::newRow("middle on the vice general") << "vice name" << Qt::MiddleButton << false << 1;
+        QTest::newRow("left double on the main general") << "main name" << Qt::LeftButton << true << 2;
+        QTest::newRow("right double on the frame") << "frame" << Qt::RightButton << true << 4;
+        QTest::newRow("right double on the status word") << "status word" << Qt::RightButton << true << 0;
+        QTest::newRow("a greyed-out time box is no part of the post") << "time box" << Qt::LeftButton << false << 0;
+        QTest::newRow("the back button steps nothing") << "frame" << Qt::BackButton << false << 0;
+        QTest::newRow("nor twice") << "main name" << Qt::BackButton << true << 0;
     }
     void pressesOnAPostReachTheBattle()
     {
-        QFETCH(QString, part);
+        QFETCH(QString, where);
         QFETCH(Qt::MouseButton, button);
         QFETCH(bool, twice);
         QFETCH(int, status);
 
         WindowHarness h;
         showWindow(h);
-        const QWidget *target = part.isEmpty() ? h.post(4) : h.post(4)->findChild<QWidget *>(part);
-        const QPoint at = onWindow(target, part.isEmpty() ? QPoint(2, target->height() / 2) : target->rect().center());
+        const PostWidget *post = h.post(4);
+        const auto *timeBox = post->findChild<QWidget *>(QStringLiteral("timeBox"));
+        const QHash<QString, QPoint> places{
+            {QStringLiteral("main name"), painted(post, PostWidget::Part::MainName).rect.center()},
+            {QStringLiteral("vice name"), painted(post, PostWidget::Part::ViceName).rect.center()},
+            {QStringLiteral("status word"), painted(post, PostWidget::Part::StatusWord).rect.center()},
+            {QStringLiteral("time box"), timeBox->mapTo(post, timeBox->rect().center())},
+            {QStringLiteral("frame"), QPoint(2, post->height() / 2)},
+        };
+        const QPoint at = onWindow(post, places.value(where));
         if (twice)
             QTest::mouseDClick(h.window->windowHandle(), button, {}, at);
         else
@@ -426,12 +441,19 @@ private slots:
         showWindow(h);
         for (int i = 0; i < switches; ++i)
             h.find<QPushButton>(QStringLiteral("displaySwitchButton"))->click();
+        const QHash<PostWidget::Part, QString> names{
+            {PostWidget::Part::StatusWord, "statusCaption"},     {PostWidget::Part::ViceDetails, "viceDetails"},
+            {PostWidget::Part::MainName, "mainName"},            {PostWidget::Part::DetailsMainName, "detailsMainName"},
+            {PostWidget::Part::MainDetails, "mainDetails"},      {PostWidget::Part::ViceName, "viceName"},
+            {PostWidget::Part::DetailsViceName, "detailsViceName"}, {PostWidget::Part::Tag, "tagCaption"},
+            {PostWidget::Part::Picture, "tagPicture"},
+        };
         for (int s = 0; s < SlotCount; ++s) {
-            QStringList visible;
-            for (const QLabel *part : h.post(s)->findChildren<QLabel *>())
-                if (part->isVisible())
-                    visible.append(part->objectName());
-            QCOMPARE(QSet<QString>(visible.cbegin(), visible.cend()), QSet<QString>(shown.cbegin(), shown.cend()));
+            QSet<QString> visible;
+            for (const PostWidget::PaintedPart &part : h.post(s)->paintedParts())
+                if (part.shown)
+                    visible.insert(names.value(part.part));
+            QCOMPARE(visible, QSet<QString>(shown.cbegin(), shown.cend()));
         }
     }
 
@@ -442,7 +464,7 @@ private slots:
         const QPalette colours = h.post(4)->palette();
         QCOMPARE(colours.color(QPalette::Window), QColor(0x0000FF));
         QCOMPARE(colours.color(QPalette::WindowText), readableTextColour(QColor(0x0000FF)));
-        QCOMPARE(h.post(4)->findChild<QLabel *>(QStringLiteral("statusCaption"))->text(), QStringLiteral("主将戦闘中"));
+        QCOMPARE(painted(h.post(4), PostWidget::Part::StatusWord).text, QStringLiteral("主将戦闘中"));
     }
 
     void restorationTakesTheEastVanguardOffTheBoard()
@@ -611,18 +633,31 @@ private slots:
     void aPostShowsItsTimeLeft()
     {
         WindowHarness h(11, 0);
-        auto *timeLeft = h.post(4)->findChild<QLabel *>(QStringLiteral("timeLeftCaption"));
-        QVERIFY(timeLeft->isHidden());
+        showWindow(h);
+        PostWidget *post = h.post(4);
+        // The block's colour at its corner, and its words in the other colour:
+        // some of their pixels lie nearer to it than to the block's.
+        const auto looks = [post](QColor block, QColor words) {
+            const auto distance = [](QColor a, QColor b) {
+                return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            };
+            const QImage seen = post->grab(painted(post, PostWidget::Part::TimeLeft).rect).toImage();
+            bool wordsSeen = false;
+            for (int y = 0; y < seen.height(); ++y)
+                for (int x = 0; x < seen.width(); ++x)
+                    wordsSeen = wordsSeen || distance(seen.pixelColor(x, y), words) < distance(seen.pixelColor(x, y), block);
+            return seen.pixelColor(1, 1) == block && wordsSeen;
+        };
+        QVERIFY(!painted(post, PostWidget::Part::TimeLeft).shown);
         h.battle->stepPost(4, PostStep::Back);
-        QVERIFY(!timeLeft->isHidden());
-        QCOMPARE(timeLeft->text(), QStringLiteral("01:00後"));
-        const QColor post = h.post(4)->palette().color(QPalette::Window);
-        QCOMPARE(timeLeft->palette().color(QPalette::Window), post);
+        QCOMPARE(painted(post, PostWidget::Part::TimeLeft).text, QStringLiteral("01:00後"));
+        QVERIFY(painted(post, PostWidget::Part::TimeLeft).shown);
+        const QColor colour = post->palette().color(QPalette::Window);
+        QVERIFY(looks(colour, readableTextColour(colour)));
         h.desktop.set(11, 56);
         h.battle->tick();
-        QCOMPARE(timeLeft->text(), QStringLiteral("00:04後"));
-        QCOMPARE(timeLeft->palette().color(QPalette::WindowText), post);
-        QCOMPARE(timeLeft->palette().color(QPalette::Window), readableTextColour(post));
+        QCOMPARE(painted(post, PostWidget::Part::TimeLeft).text, QStringLiteral("00:04後"));
+        QVERIFY(looks(readableTextColour(colour), colour));
         QVERIFY(h.post(4)->accessibleDescription().endsWith(QStringLiteral("、まもなく配置")));
     }
 

@@ -7,6 +7,8 @@
 #include "app/board_layout.h"
 #include "app/board_scaler.h"
 #include "app/desktop_look.h"
+#include "app/post_widget.h"
+#include "app/tag_pictures.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -103,7 +105,10 @@ private slots:
         h.find<QAction>(QStringLiteral("nextPlacementsAction"))->setChecked(true); // the test screen is narrow
         // Until it is shown the board is as built.
         const QList<Designed> designed = designedControls(window);
-        QVERIFY(designed.size() > 200);
+        QVERIFY(designed.size() > 80);
+        std::array<std::array<PostWidget::PaintedPart, PostWidget::PartCount>, SlotCount> paintedAsBuilt;
+        for (int s = 0; s < SlotCount; ++s)
+            paintedAsBuilt[s] = h.post(s)->paintedParts();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.devicePixelRatioF(), ScreenRatio);
@@ -130,19 +135,27 @@ private slots:
         }
         const QList<CutText> cuts = cutTexts(window, h.battle->board());
         QVERIFY2(cuts.isEmpty(), qPrintable(describeCuts(cuts)));
+        // What the posts paint is laid out and lettered at the board's scale.
+        for (int s = 0; s < SlotCount; ++s) {
+            for (int p = 0; p < PostWidget::PartCount; ++p) {
+                const PostWidget::PaintedPart &before = paintedAsBuilt[s][p];
+                const PostWidget::PaintedPart now = h.post(s)->paintedParts()[p];
+                const QString name = QStringLiteral("part %1 of post %2").arg(p).arg(s);
+                QVERIFY2(withinAPixel(now.rect, times(before.rect, scale)), qPrintable(name));
+                if (now.part == PostWidget::Part::Picture)
+                    continue; // no words
+                const qreal points = now.font.pointSizeF(), designedPoints = before.font.pointSizeF();
+                QVERIFY2(points <= designedPoints * scale + 1e-9 && points > designedPoints * scale - pointsPerPixel,
+                         qPrintable(name + QStringLiteral(": %1 pt").arg(points)));
+            }
+        }
         // The emblems and icons are drawn for the pixels they cover, once for
         // every post that shows the same picture.
-        h.battle->switchDisplayMode(); // to the tags and emblems
-        QHash<int, qint64> drawings; // by tag entry
-        for (int s = 0; s < SlotCount; ++s) {
-            const QLabel *tagPicture = h.post(s)->findChild<QLabel *>(QStringLiteral("tagPicture"));
-            QVERIFY(tagPicture->isVisible());
-            QCOMPARE(tagPicture->pixmap().devicePixelRatio(), ScreenRatio);
-            QCOMPARE(tagPicture->pixmap().width(), qRound(tagPicture->width() * ScreenRatio));
-            const qint64 drawing = drawings.value(h.battle->post(s).tagPicture, tagPicture->pixmap().cacheKey());
-            QCOMPARE(tagPicture->pixmap().cacheKey(), drawing);
-            drawings.insert(h.battle->post(s).tagPicture, drawing);
-        }
+        const QRect picture = h.post(0)->paintedParts()[int(PostWidget::Part::Picture)].rect;
+        const QPixmap drawn = tagPicture(0, h.battle->choice(), picture.width(), window.devicePixelRatioF());
+        QCOMPARE(drawn.devicePixelRatio(), ScreenRatio);
+        QCOMPARE(drawn.width(), qRound(picture.width() * ScreenRatio));
+        QCOMPARE(tagPicture(0, h.battle->choice(), picture.width(), ScreenRatio).cacheKey(), drawn.cacheKey());
     }
 
     void opensAtTheLargestScaleThatFits()

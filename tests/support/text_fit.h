@@ -1,6 +1,7 @@
 // Whether the board's texts fit their controls. Each text is measured with its
 // control's own font against the room the control's style leaves for it, at the
-// control's current size: a text that needs more is cut on screen. Call it at any
+// control's current size, and a post's painted words with their font against
+// their place: a text that needs more is cut on screen. Call it at any
 // scale (QT_SCALE_FACTOR) and window size.
 //
 //   QList<CutText> cuts = cutTexts(*harness.window, harness.battle->board());
@@ -8,6 +9,7 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "app/post_widget.h"
 #include "battle/battle_board.h"
 #include "board/post_display.h"
 
@@ -32,11 +34,6 @@ struct CutText {
 };
 
 namespace textfit {
-
-inline QSize lineSize(const QWidget *control, const QString &text)
-{
-    return QFontMetrics(control->font()).size(Qt::TextShowMnemonic, text);
-}
 
 inline QStyleOptionButton buttonOption(const QAbstractButton *button)
 {
@@ -101,19 +98,23 @@ inline QString textOf(const QWidget *control)
     return {};
 }
 
-inline void measure(QList<CutText> &cuts, const QWidget *control, const QString &name, const QStringList &texts)
+// A line edit centres its line and clips the empty part of the font's height:
+// only its width can cut what it shows.
+inline void measure(QList<CutText> &cuts, const QFont &font, QSize room, bool widthOnly, const QString &name,
+                    const QStringList &texts)
 {
-    const QSize room = roomOf(control);
-    const bool lineEdit = qobject_cast<const QLineEdit *>(control) != nullptr;
     for (const QString &text : texts) {
         if (text.trimmed().isEmpty())
             continue;
-        const QSize needed = lineSize(control, text);
-        // A line edit centres its line and clips the empty part of the font's
-        // height: only its width can cut what it shows.
-        if (needed.width() > room.width() || (!lineEdit && needed.height() > room.height()))
+        const QSize needed = QFontMetrics(font).size(Qt::TextShowMnemonic, text);
+        if (needed.width() > room.width() || (!widthOnly && needed.height() > room.height()))
             cuts.append(CutText{name, text, needed, room});
     }
+}
+
+inline void measure(QList<CutText> &cuts, const QWidget *control, const QString &name, const QStringList &texts)
+{
+    measure(cuts, control->font(), roomOf(control), qobject_cast<const QLineEdit *>(control) != nullptr, name, texts);
 }
 
 inline void measure(QList<CutText> &cuts, const QWidget *control, const QString &name)
@@ -140,25 +141,25 @@ inline QList<CutText> cutTexts(const MainWindow &window, const BattleBoard &boar
                                   statusWord(StatusKind::Awaiting)};
     const QStringList macroTags(board.macroTags.begin(), board.macroTags.end());
     for (int s = 0; s < SlotCount; ++s) {
-        const auto *post = window.findChild<QWidget *>(QStringLiteral("post%1").arg(s));
+        const auto *post = window.findChild<PostWidget *>(QStringLiteral("post%1").arg(s));
         const PostState &state = board.posts[s];
-        const auto part = [&](const char *name, const QStringList &texts = {}) {
-            const auto *control = post->findChild<QWidget *>(QLatin1String(name));
-            const QString where = QStringLiteral("post%1.%2").arg(s).arg(QLatin1String(name));
-            texts.isEmpty() ? measure(cuts, control, where) : measure(cuts, control, where, texts);
+        const auto painted = post->paintedParts();
+        const auto part = [&](PostWidget::Part which, const char *name, const QStringList &texts) {
+            const PostWidget::PaintedPart &p = painted[int(which)];
+            measure(cuts, p.font, p.rect.size(), false, QStringLiteral("post%1.%2").arg(s).arg(QLatin1String(name)), texts);
         };
         const QStringList mainNames = ofBothArmies(state, &PostGenerals::main, &General::name);
         const QStringList viceNames = ofBothArmies(state, &PostGenerals::vice, &General::name);
         measure(cuts, post, QStringLiteral("post%1").arg(s));
-        part("mainName", mainNames);
-        part("detailsMainName", mainNames);
-        part("viceName", viceNames);
-        part("detailsViceName", viceNames);
-        part("mainDetails", ofBothArmies(state, &PostGenerals::main, &General::details));
-        part("viceDetails", ofBothArmies(state, &PostGenerals::vice, &General::details));
-        part("statusCaption", statusWords);
-        part("tagCaption", macroTags);
-        part("timeBox");
+        part(PostWidget::Part::MainName, "mainName", mainNames);
+        part(PostWidget::Part::DetailsMainName, "detailsMainName", mainNames);
+        part(PostWidget::Part::ViceName, "viceName", viceNames);
+        part(PostWidget::Part::DetailsViceName, "detailsViceName", viceNames);
+        part(PostWidget::Part::MainDetails, "mainDetails", ofBothArmies(state, &PostGenerals::main, &General::details));
+        part(PostWidget::Part::ViceDetails, "viceDetails", ofBothArmies(state, &PostGenerals::vice, &General::details));
+        part(PostWidget::Part::StatusWord, "statusCaption", statusWords);
+        part(PostWidget::Part::Tag, "tagCaption", macroTags);
+        measure(cuts, post->findChild<QWidget *>(QStringLiteral("timeBox")), QStringLiteral("post%1.timeBox").arg(s));
     }
     // Everything else on the board: captions, frames, boxes, buttons and options.
     const auto *boardWidget = window.findChild<QWidget *>(QStringLiteral("board"));
