@@ -6,7 +6,6 @@
 
 #include "clock/clock_helpers.h"
 #include "clock/typed_time.h"
-#include "roster/roster.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -319,15 +318,15 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<QString>("text");
         QTest::newRow("West 4 from 5: West places")
-            << FactionChoice{} << 4 << 5 << "徳川家中翼中備：徳川家・" + rosterName(Tokugawa, Army::West, Post(4), 0) + PlacementDue;
+            << FactionChoice{} << 4 << 5 << "徳川家中翼中備：徳川家・福田 友弘" + PlacementDue;
         QTest::newRow("West 4 from 2: East places")
-            << FactionChoice{} << 4 << 2 << "徳川家中翼中備：北条家・" + rosterName(Hojo, Army::East, Post(4), 0) + PlacementDue;
+            << FactionChoice{} << 4 << 2 << "徳川家中翼中備：北条家・大塚 則信" + PlacementDue;
         QTest::newRow("East 12 from 5: East places")
-            << FactionChoice{} << 12 << 5 << "北条家右翼中備：北条家・" + rosterName(Hojo, Army::East, Post(12), 0) + PlacementDue;
+            << FactionChoice{} << 12 << 5 << "北条家右翼中備：北条家・小笠原 氏経" + PlacementDue;
         QTest::newRow("East 12 from 2: West places")
-            << FactionChoice{} << 12 << 2 << "北条家右翼中備：徳川家・" + rosterName(Tokugawa, Army::West, Post(12), 0) + PlacementDue;
+            << FactionChoice{} << 12 << 2 << "北条家右翼中備：徳川家・梶原 実俊" + PlacementDue;
         QTest::newRow("the houses the board was built with")
-            << FactionChoice{0, 13} << 7 << 2 << "上杉家中翼先鋒：雑賀衆・" + rosterName(13, Army::East, Post(7), 0) + PlacementDue;
+            << FactionChoice{0, 13} << 7 << 2 << "上杉家中翼先鋒：雑賀衆・牧野 資時" + PlacementDue;
     }
 
     void placementNotice()

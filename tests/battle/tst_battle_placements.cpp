@@ -5,7 +5,6 @@
 #include "support/battle_harness.h"
 #include "report/notice_sound.h"
 
-#include "roster/roster.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -125,13 +124,13 @@ private slots:
         QTest::addColumn<QString>("post");
         QTest::addColumn<QString>("general");
         QTest::newRow("West post, East awaits") << 4 << int(RivalAwaiting) << "西軍の中翼中備"
-                                               << "北条家・" + rosterName(Hojo, Army::East, Post(4), 0);
+                                               << "北条家・大塚 則信";
         QTest::newRow("West post, West awaits") << 4 << int(OwnAwaiting) << "西軍の中翼中備"
-                                                << "徳川家・" + rosterName(Tokugawa, Army::West, Post(4), 0);
+                                                << "徳川家・福田 友弘";
         QTest::newRow("East post, East awaits") << 12 << int(OwnAwaiting) << "東軍の右翼中備"
-                                                << "北条家・" + rosterName(Hojo, Army::East, Post(12), 0);
+                                                << "北条家・小笠原 氏経";
         QTest::newRow("East post, West awaits") << 12 << int(RivalAwaiting) << "東軍の右翼中備"
-                                                << "徳川家・" + rosterName(Tokugawa, Army::West, Post(12), 0);
+                                                << "徳川家・梶原 実俊";
     }
 
     void aRowNamesThePostAndItsGeneral()

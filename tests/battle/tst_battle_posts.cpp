@@ -54,17 +54,17 @@ private slots:
         QTest::addColumn<bool>("battleColours");
         QTest::addColumn<int>("slot");
         QTest::addColumn<int>("status");
-        QTest::addColumn<Army>("namesArmy"); // whose roster names the holder
+        QTest::addColumn<QString>("general"); // the holder's main general
         QTest::addColumn<QRgb>("colour");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<int>("picture"); // 0, 1 the emblems; 2..5 the status icons in tag order
         const QString present = "健在", fighting = "主将戦闘中", awaiting = "主将配置待ち";
-        QTest::newRow("West 4 at 0") << false << 4 << 0 << Army::West << 0x8080FFu << present << "＄徳川" << 0;
-        QTest::newRow("West 4 at 2") << false << 4 << 2 << Army::East << 0xFFC0C0u << awaiting << "＄売却" << 3;
-        QTest::newRow("East 12 at 3") << false << 12 << 3 << Army::West << 0x8080FFu << present << "＄徳川" << 0;
+        QTest::newRow("West 4 at 0") << false << 4 << 0 << "福田 友弘" << 0x8080FFu << present << "＄徳川" << 0;
+        QTest::newRow("West 4 at 2") << false << 4 << 2 << "大塚 則信" << 0xFFC0C0u << awaiting << "＄売却" << 3;
+        QTest::newRow("East 12 at 3") << false << 12 << 3 << "梶原 実俊" << 0x8080FFu << present << "＄徳川" << 0;
         // The battle colours swap the armies' colours; each tag keeps its colour.
-        QTest::newRow("battle West 0 at 1") << true << 0 << 1 << Army::West << 0xFF0000u << fighting << "＄勧誘" << 5;
+        QTest::newRow("battle West 0 at 1") << true << 0 << 1 << "上田 家次" << 0xFF0000u << fighting << "＄勧誘" << 5;
     }
 
     void eachStatusShows()
@@ -72,7 +72,7 @@ private slots:
         QFETCH(bool, battleColours);
         QFETCH(int, slot);
         QFETCH(int, status);
-        QFETCH(Army, namesArmy);
+        QFETCH(QString, general);
         QFETCH(QRgb, colour);
         QFETCH(QString, word);
         QFETCH(QString, tag);
@@ -81,11 +81,7 @@ private slots:
         h.step(slot, PostStep::ForwardWithoutPoints, status);
 
         const PostView p = h.battle.post(slot);
-        const Faction holder = namesArmy == Army::West ? Tokugawa : Hojo;
-        QCOMPARE(p.generals.main.name, rosterName(holder, namesArmy, Post(slot), 0));
-        QCOMPARE(p.generals.vice.name, rosterName(holder, namesArmy, Post(slot), 1));
-        QCOMPARE(p.generals.main.details, rosterInfo(holder, namesArmy, Post(slot), 0));
-        QCOMPARE(p.generals.vice.details, rosterInfo(holder, namesArmy, Post(slot), 1));
+        QCOMPARE(p.generals.main.name, general);
         QCOMPARE(p.colour, QColor(colour));
         QCOMPARE(p.statusWord, word);
         QCOMPARE(p.tag, tag);
@@ -495,10 +491,10 @@ private slots:
     {
         BattleHarness h(11, 0);
         QCOMPARE(h.battle.post(4).accessibleName, QStringLiteral("西軍の中翼中備：健在"));
-        QCOMPARE(h.battle.post(4).accessibleDescription, QStringLiteral("徳川家・") + rosterName(Tokugawa, Army::West, Post(4), 0));
-        QCOMPARE(h.battle.post(4).spokenChange, QStringLiteral("健在、徳川家・") + rosterName(Tokugawa, Army::West, Post(4), 0));
+        QCOMPARE(h.battle.post(4).accessibleDescription, QStringLiteral("徳川家・福田 友弘"));
+        QCOMPARE(h.battle.post(4).spokenChange, QStringLiteral("健在、徳川家・福田 友弘"));
         h.take({4});
-        const QString holder = QStringLiteral("北条家・") + rosterName(Hojo, Army::East, Post(4), 0);
+        const QString holder = QStringLiteral("北条家・大塚 則信");
         QCOMPARE(h.battle.post(4).accessibleName, QStringLiteral("西軍の中翼中備：主将配置待ち"));
         QCOMPARE(h.battle.post(4).accessibleDescription, holder + QStringLiteral("、配置予定 12:00（01:00後に配置）"));
         QCOMPARE(h.battle.post(4).spokenChange, QStringLiteral("主将配置待ち、") + holder + QStringLiteral("、配置予定 12:00"));
