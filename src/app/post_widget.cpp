@@ -109,9 +109,7 @@ void PostWidget::display(const PostView &view)
         setAccessibleName(view.accessibleName);
     if (accessibleDescription() != view.accessibleDescription)
         setAccessibleDescription(view.accessibleDescription);
-    const auto before = paintedParts();
-    m_view = view;
-    partsChanged(before);
+    changeParts([&] { m_view = view; });
     tell(view);
     m_timeBox->display(view.time);
 }
@@ -144,9 +142,7 @@ void PostWidget::setDisplayMode(DisplayMode mode)
 {
     if (mode == m_mode)
         return;
-    const auto before = paintedParts();
-    m_mode = mode;
-    partsChanged(before);
+    changeParts([&] { m_mode = mode; });
 }
 
 std::array<PostWidget::PaintedPart, PostWidget::PartCount> PostWidget::paintedParts() const
@@ -174,9 +170,15 @@ std::array<PostWidget::PaintedPart, PostWidget::PartCount> PostWidget::paintedPa
 
 // Painted again, and a reader told of each part whose words or whose showing
 // changed, as it was told of the labels they once were.
-void PostWidget::partsChanged(const std::array<PaintedPart, PartCount> &before)
+void PostWidget::changeParts(const std::function<void()> &change)
 {
     update();
+    if (!QAccessible::isActive()) { // nobody to tell: the parts are not laid out twice
+        change();
+        return;
+    }
+    const auto before = paintedParts();
+    change();
     const auto after = paintedParts();
     for (int i = 0; i < PartCount; ++i) {
         if (after[i].text != before[i].text)

@@ -18,6 +18,7 @@
 
 #include <QGroupBox>
 #include <array>
+#include <functional>
 
 class QStyleOptionGroupBox;
 
@@ -87,7 +88,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void partsChanged(const std::array<PaintedPart, PartCount> &before);
+    void changeParts(const std::function<void()> &change);
     void paintMarks(QPainter &painter, const QStyleOptionGroupBox &frame);
     void paintPart(QPainter &painter, const PaintedPart &part);
     void editTime(QKeyEvent *firstKey);
