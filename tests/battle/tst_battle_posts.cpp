@@ -1,11 +1,10 @@
 // The posts of the battle: what a post shows in each status, the ring both
 // ways, the schedule kept across Present, the points of a fallen main general,
-// the rates with the balance bar, double clicks and the remembered button, the
+// the rates with the balance bar, double clicks and the remembered step, the
 // display switch, what build and reset leave, and what the report gathers.
 #include "support/battle_harness.h"
 
 #include "clock/clock_helpers.h"
-#include "report/report.h"
 #include "roster/roster.h"
 
 #include <QtTest>
@@ -153,7 +152,7 @@ private slots:
         QTest::addColumn<bool>("results");
         QTest::addColumn<int>("slot");
         QTest::addColumn<int>("from");
-        QTest::addColumn<PostStep>("button");
+        QTest::addColumn<PostStep>("step");
         QTest::addColumn<QString>("west");
         QTest::addColumn<QString>("east");
         QTest::addColumn<QString>("westBack"); // after a right press straight back
@@ -166,7 +165,7 @@ private slots:
         QTest::newRow("East rear guard 16 falls") << true << 16 << 1 << PostStep::Forward << "1400" << "1000" << "1000" << "1000";
         QTest::newRow("East vanguard 10 falls") << true << 10 << 1 << PostStep::Forward << "1200" << "1000" << "1000" << "1000";
         QTest::newRow("West holder of 13 falls") << true << 13 << 4 << PostStep::Forward << "1000" << "1300" << "1000" << "1000";
-        QTest::newRow("middle button credits nothing, the way back still debits")
+        QTest::newRow("a step without points credits nothing, the way back still debits")
             << true << 4 << 1 << PostStep::ForwardWithoutPoints << "1000" << "1000" << "1000" << "700";
         QTest::newRow("from 2 forward into Present: no points")
             << true << 4 << 2 << PostStep::Forward << "1000" << "1000" << "1000" << "1000";
@@ -179,7 +178,7 @@ private slots:
         QFETCH(bool, results);
         QFETCH(int, slot);
         QFETCH(int, from);
-        QFETCH(PostStep, button);
+        QFETCH(PostStep, step);
         QFETCH(QString, west);
         QFETCH(QString, east);
         QFETCH(QString, westBack);
@@ -189,7 +188,7 @@ private slots:
         h.enterScores(QStringLiteral("1000"), QStringLiteral("1000"));
         h.battle.setBattleResults(results);
 
-        h.step(slot, button);
+        h.step(slot, step);
         QCOMPARE(h.score(Army::West), west);
         QCOMPARE(h.score(Army::East), east);
         h.step(slot, PostStep::Back);
@@ -262,11 +261,11 @@ private slots:
     }
 
     // The press before a double click has stepped once; the double click steps
-    // again with the remembered button, or none on the status word.
+    // again with the remembered step, or forward without points on the status word.
     void doubleClicks_data()
     {
         QTest::addColumn<int>("slot");
-        QTest::addColumn<PostStep>("button");
+        QTest::addColumn<PostStep>("step");
         QTest::addColumn<bool>("onStatusWord");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
@@ -287,7 +286,7 @@ private slots:
     void doubleClicks()
     {
         QFETCH(int, slot);
-        QFETCH(PostStep, button);
+        QFETCH(PostStep, step);
         QFETCH(bool, onStatusWord);
         QFETCH(int, from);
         QFETCH(int, to);
@@ -297,7 +296,7 @@ private slots:
         h.step(slot, PostStep::ForwardWithoutPoints, from);
         h.enterScores(QStringLiteral("1000"), QStringLiteral("1000"));
 
-        h.step(slot, button);
+        h.step(slot, step);
         h.battle.doubleClickPost(slot, onStatusWord);
 
         QCOMPARE(int(h.status(slot)), to);
@@ -315,7 +314,7 @@ private slots:
         QCOMPARE(h.status(7), RivalAwaiting);
 
         h.step(3, PostStep::Back);
-        h.battle.doubleClickPost(7, false); // with the right button pressed on post 3
+        h.battle.doubleClickPost(7, false); // the step back taken on post 3
         QCOMPARE(h.status(3), RivalFighting);
         QCOMPARE(h.status(7), OwnFighting);
     }
@@ -387,7 +386,7 @@ private slots:
         QCOMPARE(board.macroTags[0], factionTag(choice.WestFaction));
         QCOMPARE(board.macroTags[1], factionTag(choice.EastFaction));
         QCOMPARE(QStringList(board.macroTags.begin() + 2, board.macroTags.end()), statusTags);
-        // Build writes the clock; reset keeps it, with the accrual minute and the button.
+        // Build writes the clock; reset keeps it, with the accrual minute.
         QCOMPARE(b.clockCaption(), how == "build again" ? QStringLiteral("12:07") : QStringLiteral("12:00"));
         QCOMPARE(minuteOfDay(board.scoreAccrualAt), how == "build" ? -1 : 720);
 
@@ -451,20 +450,20 @@ private slots:
         h.battle.editElapsedText(QStringLiteral("00:34"));
         const QStringList before = h.shown();
 
-        BoardSnapshot expected;
-        expected.westName = QStringLiteral("徳川家");
-        expected.eastName = QStringLiteral("北条家");
-        expected.restoration = true;
-        for (int k = 0; k < SlotCount; ++k) {
-            expected.statuses[k] = k == 0 ? RivalAwaiting : k == 8 || k == 12 ? OwnAwaiting : OwnPresent;
-            expected.westMainNames[k] = rosterName(Tokugawa, Army::West, Post(k), 0);
-            expected.eastMainNames[k] = rosterName(Hojo, Army::East, Post(k), 0);
-            expected.captions[k] = Post(k).caption();
-            expected.timeTexts[k] = k == 0 || k == 12 ? QStringLiteral("13:00") : QString();
-        }
-        expected.nowText = QStringLiteral("12:34");
-        expected.elapsedText = QStringLiteral("00:34");
-        QCOMPARE(h.battle.report(), composeReport(expected));
+        QCOMPARE(h.battle.report(), QStringLiteral("～合戦状況12:34(00:34経過)現在～\r\n"
+                                                   "　　　　西　　　　東\r\n"
+                                                   "　　　△■■　　　△□\r\n"
+                                                   "　　　■■■　　　□□\r\n"
+                                                   "　　　■■▲　　　□□\r\n"
+                                                   "\r\n"
+                                                   "徳川家健在■　　北条家健在□\r\n"
+                                                   "徳川家未配置▲　北条家未配置△\r\n"
+                                                   "徳川家取付☆　　北条家取付★\r\n"
+                                                   "\r\n"
+                                                   "～　武将配置予定時刻　～\r\n"
+                                                   "徳川家左翼後詰：北条家・伊東 康就(徳川家・上田 家次)→13:00\r\n"
+                                                   "徳川家右翼先鋒：徳川家・秋元 康信→不明\r\n"
+                                                   "北条家右翼中備：北条家・小笠原 氏経→13:00\r\n"));
         QCOMPARE(h.shown(), before);
     }
 

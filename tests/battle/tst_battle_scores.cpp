@@ -266,10 +266,10 @@ private slots:
     {
         BattleHarness h;
         h.battle.setBattleResults(true);
-        // West 中翼中備: the right presses take back points East never had.
-        for (PostStep button :
+        // West 中翼中備: the steps back take back points East never had.
+        for (PostStep step :
              {PostStep::Forward, PostStep::ForwardWithoutPoints, PostStep::Back, PostStep::ForwardWithoutPoints, PostStep::Back}) {
-            h.step(4, button);
+            h.step(4, step);
             QCOMPARE(h.score(Army::East), QStringLiteral("0"));
         }
         QVERIFY(h.forecastWaiting());
