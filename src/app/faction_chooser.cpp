@@ -4,6 +4,7 @@
 #include "app/caption_frame.h"
 #include "app/desktop_look.h"
 #include "app/twips.h"
+#include "board/post.h"
 #include "board/post_display.h"
 #include "roster/chooser_rules.h"
 
@@ -102,16 +103,16 @@ FactionChooser::FactionChooser(QWidget *parent)
     titleCaption->setAlignment(Qt::AlignCenter);
     titleCaption->setFont(gothicFont(9, true));
 
-    m_westFrame = new CaptionFrame(QStringLiteral("西軍"), this);
+    m_westFrame = new CaptionFrame(armyName(Army::West), this);
     m_westFrame->setObjectName(QStringLiteral("westFrame"));
     m_westFrame->setGeometry(designed::WestFrame);
-    m_eastFrame = new CaptionFrame(QStringLiteral("東軍"), this);
+    m_eastFrame = new CaptionFrame(armyName(Army::East), this);
     m_eastFrame->setObjectName(QStringLiteral("eastFrame"));
     m_eastFrame->setGeometry(designed::EastFrame);
     QGroupBox *frames[2] = {m_westFrame, m_eastFrame};
     const QString listNames[2] = {QStringLiteral("westList"), QStringLiteral("eastList")};
     // The lists have no caption of their own to be read out.
-    const QString spokenNames[2] = {QStringLiteral("西軍の勢力"), QStringLiteral("東軍の勢力")};
+    const QString spokenNames[2] = {armyName(Army::West) + QStringLiteral("の勢力"), armyName(Army::East) + QStringLiteral("の勢力")};
     for (int i = 0; i < 2; ++i) {
         QListWidget *list = m_lists[i] = new QListWidget(frames[i]);
         list->setObjectName(listNames[i]);

@@ -15,6 +15,7 @@
 #include "app/faction_chooser.h"
 #include "app/window_desktop.h"
 #include "battle/battle.h"
+#include "board/post.h"
 #include "board/post_display.h"
 
 #include <QAction>
@@ -32,11 +33,6 @@
 namespace vantor {
 
 namespace {
-
-QString armyWord(Army army)
-{
-    return army == Army::West ? QStringLiteral("西軍") : QStringLiteral("東軍");
-}
 
 int armyIndex(Army army)
 {
@@ -104,7 +100,7 @@ void MainWindow::buildScores(QWidget *board)
     for (Army army : {Army::West, Army::East}) {
         auto *box = new BoardTextBox(board);
         box->setObjectName(army == Army::West ? QStringLiteral("westScoreBox") : QStringLiteral("eastScoreBox"));
-        box->setAccessibleName(armyWord(army) + QStringLiteral("の戦果"));
+        box->setAccessibleName(armyName(army) + QStringLiteral("の戦果"));
         box->setEnabled(false);
         m_scaler->place(box, army == Army::West ? layout::WestScoreBox : layout::EastScoreBox);
         connect(box, &BoardTextBox::edited, this, [this, army](const QString &text) { m_battle.editScore(army, text); });
@@ -141,7 +137,7 @@ void MainWindow::buildBalance(QWidget *board)
     for (Army army : {Army::West, Army::East}) {
         QLabel *rate = m_rateCaptions[armyIndex(army)];
         rate->setAlignment(Qt::AlignCenter);
-        rate->setToolTip(armyWord(army) + QStringLiteral("が毎分得る戦果"));
+        rate->setToolTip(armyName(army) + QStringLiteral("が毎分得る戦果"));
     }
     m_balanceBar = new BalanceBar(board);
     m_scaler->place(m_balanceBar, layout::BalanceBar);
@@ -414,7 +410,7 @@ void MainWindow::showBalance()
     for (Army army : {Army::West, Army::East}) {
         QLabel *caption = m_rateCaptions[armyIndex(army)];
         caption->setText(QString::number(army == Army::West ? rates.west : rates.east));
-        caption->setAccessibleName(armyWord(army) + QStringLiteral("の毎分の戦果 ") + caption->text());
+        caption->setAccessibleName(armyName(army) + QStringLiteral("の毎分の戦果 ") + caption->text());
     }
     m_balanceBar->display(m_battle.balance(), rates);
 }

@@ -1,5 +1,7 @@
 #include "app/score_step_button.h"
 
+#include "board/post.h"
+
 #include <QMouseEvent>
 
 namespace vantor {
@@ -10,7 +12,7 @@ ScoreStepButton::ScoreStepButton(Army army, int points, QWidget *parent)
     , m_points(points)
 {
     setObjectName(QStringLiteral("%1Step%2").arg(army == Army::West ? QStringLiteral("west") : QStringLiteral("east")).arg(points));
-    const QString side = army == Army::West ? QStringLiteral("西軍") : QStringLiteral("東軍");
+    const QString side = armyName(army);
     setToolTip(QStringLiteral("左クリックで%1の戦果に%2を足し、右クリックで%2を引きます").arg(side).arg(points));
     setAccessibleName(QStringLiteral("%1の戦果 %2").arg(side).arg(points));
     // Greyed out until the battle keeps its results.
