@@ -46,7 +46,15 @@ struct BattleHarness {
     PostStatus status(int slot) const { return state(slot).status; }
     QString score(Army army) const { return battle.score(army).text; }
     bool countsDown(int slot) const { return battle.post(slot).due != DueCue::None; }
-    int dueMinute(int slot) const { return minuteOfDay(state(slot).placeAt); }
+    // The due time the post is listed with among the next placements, as a
+    // minute of day; -1 while it counts nothing down.
+    int dueMinute(int slot) const
+    {
+        for (const PlacementRow &row : battle.nextPlacements())
+            if (row.slot == slot)
+                return clockMinutes(QTime::fromString(row.dueTime, QStringLiteral("HH:mm")));
+        return -1;
+    }
 
     // The next time the clock reads the minute of day.
     void tickAt(int minuteOfDay)
