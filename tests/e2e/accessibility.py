@@ -113,12 +113,17 @@ def walk(root):
 
 
 class Index:
-    """Every accessible under a root with its role, read once: roles stay, while
-    names are read afresh at each look-up, as they change with the battle."""
+    """Every accessible under a root with its role, read once (and again by
+    refresh, for parts that come back as new objects): roles stay, while names
+    are read afresh at each look-up, as they change with the battle."""
 
     def __init__(self, root):
+        self.root = root
+        self.refresh()
+
+    def refresh(self):
         self.nodes = []
-        for node in walk(root):
+        for node in walk(self.root):
             try:
                 self.nodes.append((node, node.getRoleName()))
             except Exception:
@@ -405,7 +410,11 @@ def tick_battle_results(board):
         return False
 
     def results_on():
-        return "enabled" in states(step) and is_showing(forecast)
+        if "enabled" not in states(step):
+            return False
+        # The forecast comes back as a new object, which a reader meets afresh.
+        board.refresh()
+        return is_showing(board.find(role="label", pattern=r"陣終了予想時刻 .+"))
 
     do_action(box, "Toggle")
     checked = wait_for(lambda: "checked" in states(box))

@@ -189,6 +189,12 @@ def check_boxes(orca, keys):
     elapsed = orca.wait(mark, rf"({HHMM})( selected)?", 5)
     if check(elapsed, "経過時間 says a time", f"経過時間 says no time: {orca.since(mark)}"):
         check_whole_once(orca, mark, elapsed.group(1), "経過時間")
+    # A review of the screen while the forecast is hidden: Orca now holds its
+    # hidden state, and must still read it once 戦果表示 shows it.
+    mark = orca.mark()
+    keys.press("Insert+KP_Home")
+    orca.wait(mark, ".+")
+    orca.quiet()
     # 戦果表示 on, from the keyboard: Tab past the posts to the check boxes.
     keys.press("Tab")
     heard(orca, lambda: keys.press("Tab", "Tab", "Tab"), "Tab reaches 戦果表示", "戦果表示 check box not checked")
