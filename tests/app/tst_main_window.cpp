@@ -2,6 +2,7 @@
 // battle from the right controls, each view draws what the battle holds with
 // its cue, the menus ask before they destroy, and placement notices come one at
 // a time while the board goes on. The rules themselves are the battle's tests.
+#include "support/clocked_desktop.h"
 #include "support/window_harness.h"
 
 #include "app/board_text_box.h"
@@ -52,15 +53,6 @@ QString elapsedText(const WindowHarness &h)
 {
     return h.find<BoardTextBox>(QStringLiteral("elapsedBox"))->text();
 }
-
-// The real desktop's boxes, under a clock the test sets and with the chooser
-// answered at once.
-class ClockedDesktop : public SystemDesktop {
-public:
-    QDateTime time{QDate(2024, 1, 10), QTime(11, 0), Qt::UTC};
-    QDateTime now() const override { return time; }
-    void runDialog(QDialog &dialog) override { dialog.accept(); }
-};
 
 } // namespace
 

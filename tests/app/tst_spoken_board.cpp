@@ -2,10 +2,10 @@
 // once and takes an assistive tool's text as typed; the post under the keys is
 // heard when it changes, an unreadable typed time wherever the keys are. What
 // readers speak of the announcer is each showing of its message.
+#include "support/clocked_desktop.h"
 #include "support/window_harness.h"
 
 #include "app/board_text_box.h"
-#include "app/system_desktop.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
@@ -63,14 +63,6 @@ void showWindow(QWidget *window)
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QApplication::setActiveWindow(window);
 }
-
-// The real desktop's notice over a clock the test sets; the chooser answered.
-class ClockedDesktop : public SystemDesktop {
-public:
-    QDateTime time{QDate(2024, 1, 10), QTime(11, 0), Qt::UTC};
-    QDateTime now() const override { return time; }
-    void runDialog(QDialog &dialog) override { dialog.accept(); }
-};
 
 } // namespace
 

@@ -16,30 +16,15 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+import checks
+from checks import check, failed
+
 WEST_POST = "西軍の中翼中備"  # post 4
 OTHER_POST = "西軍の左翼後詰"  # post 0
 LEFT, RIGHT = "1", "3"
 # Long enough that two clicks of one button are never taken for a double click.
 CLICK_GAP = 0.6
 HHMM = r"\d\d:\d\d"
-
-failures = 0
-
-
-def passed(message):
-    print(f"ok:   {message}", flush=True)
-
-
-def failed(message):
-    global failures
-    failures += 1
-    print(f"FAIL: {message}", flush=True)
-
-
-def check(condition, ok, fail):
-    (passed if condition else failed)(ok if condition else fail)
-    return condition
-
 
 def pump(seconds=0.0):
     """Lets the events the program sent reach the listeners."""
@@ -568,7 +553,7 @@ def main():
     check_mini_window(app, board, window)
     save_tree(frame, tree_file)
     print(f"the accessible tree of the board: {tree_file}")
-    return 1 if failures else 0
+    return 1 if checks.failures else 0
 
 
 if __name__ == "__main__":

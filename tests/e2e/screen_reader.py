@@ -13,28 +13,14 @@ import subprocess
 import sys
 import time
 
+import checks
+from checks import check
+
 HHMM = r"\d\d:\d\d"
 POST = "西軍の左翼後詰"  # post 0, where the keyboard is when the board opens
 NEXT_POST = "西軍の左翼中備"  # post 3, to its right
 # The words of an unreadable typed time's tooltip that a reader must hear too.
 UNREADABLE = "読めません"
-
-failures = 0
-
-
-def passed(message):
-    print(f"ok:   {message}", flush=True)
-
-
-def failed(message):
-    global failures
-    failures += 1
-    print(f"FAIL: {message}", flush=True)
-
-
-def check(condition, ok, fail):
-    (passed if condition else failed)(ok if condition else fail)
-    return condition
 
 
 class Orca:
@@ -258,7 +244,7 @@ def main():
     check_answers(orca, keys)
     check_boxes(orca, keys)
     check_flat_review(orca, keys)
-    return 1 if failures else 0
+    return 1 if checks.failures else 0
 
 
 if __name__ == "__main__":
