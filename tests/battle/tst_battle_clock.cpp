@@ -14,13 +14,6 @@ using namespace vantor;
 using namespace vantor::testing;
 using namespace std::chrono_literals;
 
-namespace {
-
-constexpr Faction Tokugawa = 4;
-constexpr Faction Hojo = 2;
-
-} // namespace
-
 class TestBattleClock : public QObject {
     Q_OBJECT
 private slots:

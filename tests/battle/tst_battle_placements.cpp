@@ -15,9 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr Faction Tokugawa = 4;
-constexpr Faction Hojo = 2;
-
 // A post awaiting its general at a due time, the way the player gets there.
 struct Awaited {
     int slot;

@@ -15,8 +15,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr Faction Tokugawa = 4; // the start choice's West
-constexpr Faction Hojo = 2;     // and East
 const FactionChoice BattleColours{Tokugawa, Hojo, ColourScheme::BattleColours, 0};
 const FactionChoice Restoration{Tokugawa, Hojo, ColourScheme::DefaultColours, 1};
 const QColor Blue(0x8080FF);

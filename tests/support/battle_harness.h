@@ -16,6 +16,9 @@ namespace vantor::testing {
 inline const QString WaitingMessage = QStringLiteral("しばらくおまちください(0)");
 inline const QString PlacementPassed = QStringLiteral("配置時間を経過しています");
 inline const QString PlacementDue = QStringLiteral("の配置予定時刻になりました。");
+// The houses of the first choice: West and East.
+constexpr Faction Tokugawa = 4;
+constexpr Faction Hojo = 2;
 
 // The local minute of day of a reading of the clock, -1 for none.
 inline int minuteOfDay(const QDateTime &time)
