@@ -1,9 +1,9 @@
 #include "app/forecast_panel.h"
 
 #include "app/background.h"
+#include "app/reader_renewal.h"
 #include "board/post_display.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QStringBuilder>
 
@@ -22,23 +22,6 @@ QString forecastSpoken(const ForecastView &view)
             spoken += QStringLiteral("、") + part;
     return spoken;
 }
-
-namespace {
-
-// Qt tells a reader only that a widget shows again, never that it is visible:
-// a reader that looked at the forecast while it was hidden keeps it as
-// invisible and its review of the screen passes it by. Forgotten, each part is
-// met afresh as it now is.
-void renewForReaders(std::initializer_list<QWidget *> parts)
-{
-    if (!QAccessible::isActive())
-        return;
-    for (QWidget *part : parts)
-        if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(part))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
-}
-
-} // namespace
 
 ForecastPanel::ForecastPanel(QWidget *parent)
     : QGroupBox(QStringLiteral("陣終了予想時刻"), parent)
@@ -60,8 +43,10 @@ void ForecastPanel::display(const ForecastView &view)
     const bool appearing = view.shown && isHidden();
     setVisible(view.shown);
     m_outlook->setVisible(view.shown);
-    if (appearing)
-        renewForReaders({this, m_caption, m_outlook});
+    if (appearing) {
+        renewForReaders(this);
+        renewForReaders(m_outlook);
+    }
     setBackground(this, view.colour);
     m_caption->setText(view.caption);
     // The time alone reads alike for today and tomorrow, and the colour alone

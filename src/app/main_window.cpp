@@ -11,6 +11,7 @@
 #include "app/next_placements_panel.h"
 #include "app/placement_list.h"
 #include "app/post_widget.h"
+#include "app/reader_renewal.h"
 #include "app/score_step_button.h"
 #include "app/faction_chooser.h"
 #include "app/window_desktop.h"
@@ -463,6 +464,8 @@ void MainWindow::setNextPlacementsShown(bool shown)
     const qreal scale = m_scaler->scale();
     const QSize before = m_scaler->sizeAt(scale);
     m_nextPlacements->setVisible(shown);
+    if (shown)
+        renewForReaders(m_nextPlacements);
     m_scaler->setDesignedSize((shown ? layout::BoardWithPlacements : layout::Board).size());
     centralWidget()->setMinimumSize(m_scaler->sizeAt(SmallestBoardScale));
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))

@@ -9,7 +9,9 @@
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QtTest>
 
@@ -141,6 +143,41 @@ private slots:
         accessibleOf(score)->setText(QAccessible::Value, QStringLiteral("500"));
         QCOMPARE(score->text(), QStringLiteral("0"));
         QCOMPARE(h.battle->score(Army::West).text, QStringLiteral("0"));
+    }
+
+    // A reader keeps what it saw of a hidden part, and Qt tells it only that
+    // the part shows again: shown, the part must be a new object to it, and
+    // one that says it is visible.
+    void aPartShownAgainIsMetAfresh_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("toggle");
+        QTest::newRow("陣終了予想時刻 by 戦果表示") << "forecastCaption" << "battleResultsCheck";
+        QTest::newRow("次の配置 from 編集") << "nextPlacementsList" << "nextPlacementsAction";
+    }
+    void aPartShownAgainIsMetAfresh()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, toggle);
+        WindowHarness h(12, 0);
+        showWindow(h.window.get());
+        auto flip = [&] {
+            if (auto *check = h.window->findChild<QCheckBox *>(toggle))
+                check->click();
+            else
+                h.find<QAction>(toggle)->trigger();
+        };
+        QWidget *shown = h.find<QWidget>(part);
+        if (shown->isVisible())
+            flip();
+        QVERIFY(!shown->isVisible());
+        const QAccessible::Id whileHidden = QAccessible::uniqueId(accessibleOf(shown));
+        QVERIFY(accessibleOf(shown)->state().invisible);
+
+        flip();
+        QVERIFY(shown->isVisible());
+        QVERIFY(QAccessible::uniqueId(accessibleOf(shown)) != whileHidden);
+        QVERIFY(!accessibleOf(shown)->state().invisible);
     }
 
     // Tab selects the box's text. Qt tells a reader of the focus once the box
