@@ -98,12 +98,12 @@ QDateTime SystemDesktop::now() const
     return QDateTime::currentDateTime();
 }
 
-void SystemDesktop::playNoticeSound(int kind)
+void SystemDesktop::playNoticeSound(NoticeSoundKind kind)
 {
     const NoticeSound sound = noticeSoundFor(kind);
 #ifdef Q_OS_WIN
     if (!sound.plainBeep) {
-        MessageBeep(UINT(sound.messageBeepType));
+        MessageBeep(sound.messageBeepType);
         return;
     }
 #elif defined(VANTOR_HAVE_CANBERRA)

@@ -17,7 +17,7 @@ public:
     void setMainWindow(QWidget *window) { m_window = window; }
 
     QDateTime now() const override;
-    void playNoticeSound(int kind) override;
+    void playNoticeSound(NoticeSoundKind kind) override;
     void callForAttention() override;
     bool confirm(const QString &title, const QString &text) override;
     void inform(const QString &title, const QString &text, const QString &details,

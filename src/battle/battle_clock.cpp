@@ -63,7 +63,7 @@ void Battle::warnComingDue()
             continue;
         post.comingDue = true;
         touchPost(s);
-        m_desktop.playNoticeSound(WarningSound); // not the placement's own sound: the general is yet to come
+        m_desktop.playNoticeSound(NoticeSoundKind::Warning); // not the placement's own sound: the general is yet to come
         warned = true;
     }
     if (warned)
@@ -105,7 +105,7 @@ void Battle::placeDuePosts(const QDateTime &now)
             queueNotice(s, dueTime);
         mark(s);
         if (!m_board.noticeBox)
-            m_desktop.playNoticeSound(InformationSound);
+            m_desktop.playNoticeSound(NoticeSoundKind::Information);
     }
 }
 

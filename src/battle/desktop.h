@@ -5,6 +5,8 @@
 // counts the boxes.
 #pragma once
 
+#include "report/notice_sound.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -21,9 +23,7 @@ public:
     // time from an hour gone by.
     virtual QDateTime now() const = 0;
 
-    // A notice sound by kind: 0 error, 1 question, 2 warning, 3 information,
-    // 4 the simple beep, any other the plain beep.
-    virtual void playNoticeSound(int kind) = 0;
+    virtual void playNoticeSound(NoticeSoundKind kind) = 0;
 
     // Draws the player's eye to the board while another program has the focus.
     virtual void callForAttention() = 0;

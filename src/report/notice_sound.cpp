@@ -1,7 +1,5 @@
 #include "report/notice_sound.h"
 
-#include <array>
-
 namespace vantor {
 
 namespace {
@@ -13,28 +11,30 @@ constexpr unsigned int IconExclamation = 0x30;
 constexpr unsigned int IconAsterisk = 0x40;
 constexpr unsigned int SimpleBeep = 0xFFFFFFFFu;
 
-struct KindSound {
-    const char *eventId;
-    unsigned int messageBeepType;
-};
-
-// In the order of NoticeSoundKind.
-constexpr std::array<KindSound, 5> kindSounds{{
-    {"dialog-error", IconHand},
-    {"dialog-question", IconQuestion},
-    {"dialog-warning", IconExclamation},
-    {"dialog-information", IconAsterisk},
-    {"bell", SimpleBeep},
-}};
+NoticeSound themed(const char *eventId, unsigned int messageBeepType)
+{
+    return {QString::fromLatin1(eventId), false, messageBeepType};
+}
 
 } // namespace
 
-NoticeSound noticeSoundFor(int kind)
+NoticeSound noticeSoundFor(NoticeSoundKind kind)
 {
-    if (kind < 0 || kind >= int(kindSounds.size()))
-        return {QString(), true, 0};
-    const KindSound &sound = kindSounds[kind];
-    return {QString::fromLatin1(sound.eventId), false, int(sound.messageBeepType)};
+    switch (kind) {
+    case NoticeSoundKind::Error:
+        return themed("dialog-error", IconHand);
+    case NoticeSoundKind::Question:
+        return themed("dialog-question", IconQuestion);
+    case NoticeSoundKind::Warning:
+        return themed("dialog-warning", IconExclamation);
+    case NoticeSoundKind::Information:
+        return themed("dialog-information", IconAsterisk);
+    case NoticeSoundKind::SimpleBeep:
+        return themed("bell", SimpleBeep);
+    case NoticeSoundKind::PlainBeep:
+        break;
+    }
+    return {QString(), true, 0};
 }
 
 } // namespace vantor

@@ -1,22 +1,23 @@
-// Which sound a notice of a given kind makes; a kind outside the five is the
-// plain beep. Each sound carries both its sound-theme event id for Linux
-// desktops and its MessageBeep type for Windows, so the player only plays.
+// Which sound a notice of a given kind makes. Each sound carries both its
+// sound-theme event id for Linux desktops and its MessageBeep type for Windows,
+// so the player only plays.
 #pragma once
 
 #include <QString>
 
 namespace vantor {
 
-enum NoticeSoundKind : int { ErrorSound, QuestionSound, WarningSound, InformationSound, SimpleBeepSound };
+// PlainBeep is the system's own beep, for a notice that names no sound.
+enum class NoticeSoundKind { Error, Question, Warning, Information, SimpleBeep, PlainBeep };
 
 struct NoticeSound {
     QString eventId;
     bool plainBeep = false;
-    int messageBeepType = 0;
+    unsigned int messageBeepType = 0;
 
     friend bool operator==(const NoticeSound &, const NoticeSound &) = default;
 };
 
-NoticeSound noticeSoundFor(int kind);
+NoticeSound noticeSoundFor(NoticeSoundKind kind);
 
 } // namespace vantor

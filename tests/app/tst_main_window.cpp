@@ -693,7 +693,7 @@ private slots:
     void soundsReturnWithoutASoundCard()
     {
         SystemDesktop desktop;
-        for (int kind : {3, 3, 7})
+        for (NoticeSoundKind kind : {NoticeSoundKind::Information, NoticeSoundKind::Information, NoticeSoundKind::PlainBeep})
             desktop.playNoticeSound(kind);
     }
 };

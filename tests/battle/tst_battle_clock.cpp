@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(p.countdown, countdown);
         QCOMPARE(p.time.tooltip, countdown);
         QCOMPARE(int(h.closeNotices().size()), placed ? 1 : 0);
-        QVERIFY(!h.desktop.sounds.contains(InformationSound));
+        QVERIFY(!h.desktop.sounds.contains(NoticeSoundKind::Information));
     }
 
     void withoutAutomaticSwitchDuePostWaits_data()
@@ -301,7 +301,7 @@ private slots:
         h.tickAt(620);
         QCOMPARE(h.status(6), OwnPresent);
         QVERIFY(!h.battle.hasNotice());
-        QCOMPARE(h.desktop.sounds, QList<int>{InformationSound});
+        QCOMPARE(h.desktop.sounds, QList<NoticeSoundKind>{NoticeSoundKind::Information});
     }
 
     void placementNotice_data()
@@ -337,7 +337,7 @@ private slots:
             QCOMPARE(int(h.status(slot)), (from + 1) % 6);
             QCOMPARE(h.battle.post(slot).time.text, QString());
             QCOMPARE(h.closeNotices(), box ? QStringList{text} : QStringList{});
-            QCOMPARE(h.desktop.sounds, box ? QList<int>{} : QList<int>{InformationSound});
+            QCOMPARE(h.desktop.sounds, box ? QList<NoticeSoundKind>{} : QList<NoticeSoundKind>{NoticeSoundKind::Information});
             QCOMPARE(h.desktop.attentionCalls, 1);
             h.step(slot, PostStep::Back); // the automatic step kept nothing to restore: an hour from now
             QCOMPARE(h.battle.post(slot).time.text, QStringLiteral("14:00"));
@@ -377,7 +377,7 @@ private slots:
         QCOMPARE(notices.size(), posts.size());
         for (int k = 0; k < posts.size(); ++k)
             QVERIFY2(notices[k].startsWith(posts[k] + QStringLiteral("：")), qPrintable(notices[k]));
-        QCOMPARE(h.desktop.sounds, QList<int>(noticeBox ? 0 : due.size(), InformationSound));
+        QCOMPARE(h.desktop.sounds, QList<NoticeSoundKind>(noticeBox ? 0 : due.size(), NoticeSoundKind::Information));
         QCOMPARE(h.desktop.attentionCalls, int(due.size()));
     }
 

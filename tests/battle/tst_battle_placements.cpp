@@ -216,7 +216,7 @@ private slots:
             const bool warned = warnedAt >= 0 && k >= warnedAt;
             QCOMPARE(h.battle.post(4).due == DueCue::ComingDue, warned);
             QCOMPARE(h.battle.post(4).accessibleDescription.endsWith(QStringLiteral("、まもなく配置")), warned);
-            QCOMPARE(h.desktop.sounds, QList<int>(warned ? 1 : 0, WarningSound));
+            QCOMPARE(h.desktop.sounds, QList<NoticeSoundKind>(warned ? 1 : 0, NoticeSoundKind::Warning));
             QCOMPARE(h.desktop.attentionCalls, warned ? 1 : 0);
             // Nothing else moves: the board, its schedule and scores stand as
             // they would without a warning.
@@ -278,7 +278,7 @@ private slots:
             h.battle.reset();
         }
         QCOMPARE(h.battle.post(4).due, due);
-        QCOMPARE(h.desktop.sounds.count(WarningSound), 1);
+        QCOMPARE(h.desktop.sounds.count(NoticeSoundKind::Warning), 1);
     }
 
     // A schedule armed again is warned of again.
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(h.battle.post(4).due, DueCue::Counting);
         h.tickAt(605);
         QCOMPARE(h.battle.post(4).due, DueCue::ComingDue);
-        QCOMPARE(h.desktop.sounds, (QList<int>{WarningSound, WarningSound}));
+        QCOMPARE(h.desktop.sounds, (QList<NoticeSoundKind>{NoticeSoundKind::Warning, NoticeSoundKind::Warning}));
     }
 
     // With the real loop: the tick that enters the warning sounds once, however
@@ -310,10 +310,10 @@ private slots:
         QVERIFY(listChanged.count() >= 1);
         QSignalSpy ticks(&h.battle, &Battle::clockChanged);
         QTRY_VERIFY(ticks.count() >= 3);
-        QCOMPARE(h.desktop.sounds, QList<int>{WarningSound});
+        QCOMPARE(h.desktop.sounds, QList<NoticeSoundKind>{NoticeSoundKind::Warning});
         h.desktop.set(11, 58);
         QTRY_COMPARE(h.battle.post(4).timeLeft, QStringLiteral("00:02後"));
-        QCOMPARE(h.desktop.sounds, QList<int>{WarningSound});
+        QCOMPARE(h.desktop.sounds, QList<NoticeSoundKind>{NoticeSoundKind::Warning});
         h.desktop.set(12, 0);
         QTRY_COMPARE(h.status(4), OwnPresent);
         QCOMPARE(h.battle.post(4).due, DueCue::None);
@@ -407,7 +407,7 @@ private slots:
         h.awaitPlacement(4, 700);
         h.tickAt(700);
         QCOMPARE(h.battle.notice().details, QStringLiteral("配置予定時刻 11:40")); // alone again
-        QCOMPARE(h.desktop.sounds.count(InformationSound), 0);
+        QCOMPARE(h.desktop.sounds.count(NoticeSoundKind::Information), 0);
     }
 };
 

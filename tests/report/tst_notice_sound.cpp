@@ -14,27 +14,25 @@ private slots:
 
 void TestNoticeSound::mapping_data()
 {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<NoticeSoundKind>("kind");
     QTest::addColumn<QString>("eventId");
     QTest::addColumn<bool>("plainBeep");
-    QTest::addColumn<int>("messageBeepType");
+    QTest::addColumn<unsigned int>("messageBeepType");
 
-    QTest::newRow("negative") << -1 << QString() << true << 0;
-    QTest::newRow("error") << int(ErrorSound) << QStringLiteral("dialog-error") << false << 16;
-    QTest::newRow("question") << int(QuestionSound) << QStringLiteral("dialog-question") << false << 32;
-    QTest::newRow("warning") << int(WarningSound) << QStringLiteral("dialog-warning") << false << 48;
-    QTest::newRow("information") << int(InformationSound) << QStringLiteral("dialog-information") << false << 64;
-    QTest::newRow("simple beep") << int(SimpleBeepSound) << QStringLiteral("bell") << false << int(0xFFFFFFFFu);
-    QTest::newRow("just past the table") << 5 << QString() << true << 0;
-    QTest::newRow("largest kind") << 32767 << QString() << true << 0;
+    QTest::newRow("error") << NoticeSoundKind::Error << QStringLiteral("dialog-error") << false << 16u;
+    QTest::newRow("question") << NoticeSoundKind::Question << QStringLiteral("dialog-question") << false << 32u;
+    QTest::newRow("warning") << NoticeSoundKind::Warning << QStringLiteral("dialog-warning") << false << 48u;
+    QTest::newRow("information") << NoticeSoundKind::Information << QStringLiteral("dialog-information") << false << 64u;
+    QTest::newRow("simple beep") << NoticeSoundKind::SimpleBeep << QStringLiteral("bell") << false << 0xFFFFFFFFu;
+    QTest::newRow("plain beep") << NoticeSoundKind::PlainBeep << QString() << true << 0u;
 }
 
 void TestNoticeSound::mapping()
 {
-    QFETCH(int, kind);
+    QFETCH(NoticeSoundKind, kind);
     QFETCH(QString, eventId);
     QFETCH(bool, plainBeep);
-    QFETCH(int, messageBeepType);
+    QFETCH(unsigned int, messageBeepType);
 
     const NoticeSound sound = noticeSoundFor(kind);
     QCOMPARE(sound.eventId, eventId);

@@ -125,8 +125,10 @@ private:
 
     void check()
     {
-        for (int kind : std::exchange(m_desktop.sounds, {}))
-            ++(kind == InformationSound ? m_informationSounds : kind == WarningSound ? m_warningSounds : m_otherSounds);
+        for (NoticeSoundKind kind : std::exchange(m_desktop.sounds, {}))
+            ++(kind == NoticeSoundKind::Information ? m_informationSounds
+               : kind == NoticeSoundKind::Warning   ? m_warningSounds
+                                                    : m_otherSounds);
         Observed o = observe(m_battle, m_desktop, m_loop, m_waits);
         o.afterTick = std::exchange(m_afterTick, false);
         o.owed = m_owed;

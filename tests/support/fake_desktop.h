@@ -28,7 +28,7 @@ public:
         std::function<void()> closed;
     };
 
-    QList<int> sounds;
+    QList<NoticeSoundKind> sounds;
     int attentionCalls = 0;
     QList<Question> asked;
     std::deque<bool> answers; // OK when empty
@@ -49,7 +49,7 @@ public:
     }
 
     QDateTime now() const override { return time; }
-    void playNoticeSound(int kind) override { sounds.append(kind); }
+    void playNoticeSound(NoticeSoundKind kind) override { sounds.append(kind); }
     void callForAttention() override { ++attentionCalls; }
     bool confirm(const QString &title, const QString &text) override
     {
