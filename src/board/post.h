@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace vantor {
 
@@ -27,6 +28,7 @@ public:
     constexpr explicit Post(int slot)
         : m_slot(slot)
     {
+        Q_ASSERT(slot >= 0 && slot < SlotCount);
     }
 
     // The post at a place on the board.
