@@ -273,6 +273,7 @@ PostView Battle::post(int slot) const
     const bool unreadable = post.timeTextUnreadable;
     PostView view;
     view.caption = Post(slot).caption();
+    view.status = post.status;
     view.shown = postShown(slot);
     view.generals = post.generalsOf(look.namesFrom);
     view.statusWord = statusWord(look.kind);

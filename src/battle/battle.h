@@ -35,6 +35,9 @@
 namespace vantor {
 
 class Desktop;
+namespace soak {
+struct RecordAccess;
+}
 
 class Battle : public QObject {
     Q_OBJECT
@@ -87,7 +90,6 @@ public:
     void clearMark(int slot);       // a few seconds after a post was marked, or its notice closed
 
     // What the views show.
-    const BattleBoard &board() const { return m_board; }
     const FactionChoice &choice() const { return m_board.choice; }
     QString title() const;
     QString factionCaption(Army army) const;
@@ -124,6 +126,9 @@ signals:
     void historyChanged(); // whether there is a change to take back
 
 private:
+    // The soak holds every view against the record between two events.
+    friend struct soak::RecordAccess;
+
     enum Change {
         Factions = 1 << 0,
         Display = 1 << 1,

@@ -34,6 +34,7 @@ struct BoxView {
 
 struct PostView {
     QString caption;   // the post's name
+    PostStatus status = OwnPresent; // where it stands on the ring, which the rest shows
     bool shown = true; // the East vanguard of a restoration faction is absent
     PostGenerals generals; // of the army holding the post
     QString statusWord;

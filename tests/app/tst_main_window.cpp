@@ -111,7 +111,7 @@ private slots:
             QTest::mouseDClick(h.window->windowHandle(), button, {}, at);
         else
             QTest::mouseClick(h.window->windowHandle(), button, {}, at);
-        QCOMPARE(int(h.battle->board().posts[4].status), status);
+        QCOMPARE(int(h.battle->post(4).status), status);
     }
 
     // The posts are one stop in the Tab chain; the arrows move between them by
@@ -130,11 +130,11 @@ private slots:
         };
         keys({{Qt::Key_Right, {}}, {Qt::Key_Down, {}}, {Qt::Key_Space, {}}});
         QCOMPARE(QApplication::focusWidget(), h.post(4));
-        QCOMPARE(int(h.battle->board().posts[4].status), int(OwnFighting));
+        QCOMPARE(int(h.battle->post(4).status), int(OwnFighting));
         keys({{Qt::Key_Space, Qt::ShiftModifier}, {Qt::Key_Backspace, {}}, {Qt::Key_Space, Qt::ControlModifier}});
-        QCOMPARE(int(h.battle->board().posts[4].status), int(OwnPresent));
+        QCOMPARE(int(h.battle->post(4).status), int(OwnPresent));
         keys({{Qt::Key_Return, {}}, {Qt::Key_Return, {}}, {Qt::Key_Up, {}}, {Qt::Key_Up, {}}});
-        QCOMPARE(int(h.battle->board().posts[4].status), int(RivalAwaiting));
+        QCOMPARE(int(h.battle->post(4).status), int(RivalAwaiting));
         QCOMPARE(QApplication::focusWidget(), h.post(3)); // the top edge stops it
 
         // Tab leaves the board and comes back to the post it left.
@@ -145,10 +145,10 @@ private slots:
 
         // A digit goes into an awaiting post's time box; Enter hands the keys back.
         keys({{Qt::Key_Down, {}}, {Qt::Key_1, {}}, {Qt::Key_2, {}}, {Qt::Key_Colon, {}}, {Qt::Key_3, {}}, {Qt::Key_0, {}}});
-        QCOMPARE(h.battle->board().posts[4].timeText, QStringLiteral("12:30"));
+        QCOMPARE(h.battle->post(4).time.text, QStringLiteral("12:30"));
         keys({{Qt::Key_Return, {}}});
         QCOMPARE(QApplication::focusWidget(), h.post(4));
-        QCOMPARE(int(h.battle->board().posts[4].status), int(RivalAwaiting));
+        QCOMPARE(int(h.battle->post(4).status), int(RivalAwaiting));
         keys({{Qt::Key_F2, {}}, {Qt::Key_Escape, {}}, {Qt::Key_Right, {}}, {Qt::Key_F2, {}}});
         QCOMPARE(QApplication::focusWidget(), h.post(7)); // nothing awaits there: no box to edit
     }
@@ -179,12 +179,12 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), h.post(4));
         }
         QTest::mouseClick(h.window->windowHandle(), Qt::LeftButton, {}, onWindow(h.post(4), QPoint(2, 40)));
-        QCOMPARE(int(h.battle->board().posts[4].status), int(OwnFighting));
+        QCOMPARE(int(h.battle->post(4).status), int(OwnFighting));
         QVERIFY(!qobject_cast<PostWidget *>(QApplication::focusWidget()));
         QVERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget()));
 
         QTest::keyClick(h.window->windowHandle(), Qt::Key(key));
-        QCOMPARE(int(h.battle->board().posts[4].status), int(OwnFighting));
+        QCOMPARE(int(h.battle->post(4).status), int(OwnFighting));
     }
 
     // The cue of a typed time is the battle's, and a resize keeps it.
@@ -200,7 +200,7 @@ private slots:
         QTest::mouseClick(box, Qt::LeftButton);
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("12:30"));
-        QCOMPARE(h.battle->board().posts[4].timeText, QStringLiteral("12:30"));
+        QCOMPARE(h.battle->post(4).time.text, QStringLiteral("12:30"));
         QVERIFY(!box->font().bold());
         h.battle->readTypedPlacementTimes();
         QVERIFY(box->font().bold());
@@ -359,9 +359,9 @@ private slots:
         QTest::keyClick(elapsed, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(h.desktop.asked.size(), 1);
         QCOMPARE(h.desktop.asked[0].title, QStringLiteral("初期化確認"));
-        QCOMPARE(int(h.battle->board().posts[0].status), 1);
+        QCOMPARE(int(h.battle->post(0).status), 1);
         QTest::keyClick(elapsed, Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(int(h.battle->board().posts[0].status), 0);
+        QCOMPARE(int(h.battle->post(0).status), 0);
     }
 
     // 元に戻す is greyed out until there is a change to take back, and Alt+Backspace
@@ -381,7 +381,7 @@ private slots:
         QVERIFY(!resetNote->isVisible());
         h.find<QPushButton>(QStringLiteral("resetButton"))->click();
         QVERIFY(h.desktop.asked.isEmpty());
-        QCOMPARE(int(h.battle->board().posts[4].status), 0);
+        QCOMPARE(int(h.battle->post(4).status), 0);
         QVERIFY(resetNote->isVisible());
         QCOMPARE(resetNote->text(), QStringLiteral("初期化しました（Alt+Backspaceで元に戻せます）"));
 
@@ -392,9 +392,9 @@ private slots:
         QTest::keyClick(elapsed, Qt::Key_Backspace, Qt::AltModifier);
         QCOMPARE(elapsed->text(), QStringLiteral("00:00"));
         QTest::keyClick(elapsed, Qt::Key_Backspace, Qt::AltModifier);
-        QCOMPARE(int(h.battle->board().posts[4].status), 1);
+        QCOMPARE(int(h.battle->post(4).status), 1);
         undo->trigger();
-        QCOMPARE(int(h.battle->board().posts[4].status), 0);
+        QCOMPARE(int(h.battle->post(4).status), 0);
         QVERIFY(!undo->isEnabled());
     }
 
@@ -479,7 +479,7 @@ private slots:
         h.battle->stepPost(4, PostStep::Back);
         h.battle->stepPost(7, PostStep::Back);
         h.desktop.set(12, 0);
-        QTRY_COMPARE(int(h.battle->board().posts[7].status), int(OwnPresent));
+        QTRY_COMPARE(int(h.battle->post(7).status), int(OwnPresent));
         QCOMPARE(h.desktop.notices.size(), 1); // the second waits for the first
         QVERIFY(h.desktop.notices[0].text.contains(QStringLiteral("中翼中備")));
         h.desktop.advanceMinutes(3);
@@ -618,7 +618,7 @@ private slots:
         list->setCurrentRow(0);
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), h.post(4));
-        QCOMPARE(int(h.battle->board().posts[4].status), int(OwnAwaiting)); // chosen, not stepped
+        QCOMPARE(int(h.battle->post(4).status), int(OwnAwaiting)); // chosen, not stepped
     }
 
     // A post shows its time left beside its name; the warning turns it over.

@@ -133,7 +133,7 @@ private slots:
             QVERIFY(option->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &look, option).height()
                     <= option->height());
         }
-        const QList<CutText> cuts = cutTexts(window, h.battle->board());
+        const QList<CutText> cuts = cutTexts(window, h.battle->choice());
         QVERIFY2(cuts.isEmpty(), qPrintable(describeCuts(cuts)));
         // What the posts paint is laid out and lettered at the board's scale.
         for (int s = 0; s < SlotCount; ++s) {

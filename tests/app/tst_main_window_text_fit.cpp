@@ -47,7 +47,7 @@ private slots:
         h.window->chooseAndBuild();
         QVERIFY(h.battle->choice().WestFaction == westRow || h.battle->choice().WestFaction == WestArmyFaction);
 
-        const QList<CutText> cuts = cutTexts(*h.window, h.battle->board());
+        const QList<CutText> cuts = cutTexts(*h.window, h.battle->choice());
         QVERIFY2(cuts.isEmpty(), qPrintable(describeCuts(cuts)));
     }
 };

@@ -310,7 +310,7 @@ private slots:
         QVERIFY(!h.window->isMinimized());
         QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
         QCOMPARE(QApplication::focusWidget(), h.post(13));
-        QCOMPARE(int(h.battle->board().posts[13].status), int(OwnAwaiting));
+        QCOMPARE(int(h.battle->post(13).status), int(OwnAwaiting));
         QVERIFY(mini->isVisible());
     }
 

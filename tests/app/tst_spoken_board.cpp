@@ -130,8 +130,8 @@ private slots:
             edit->deleteText(words[1].toInt(), words[2].toInt());
         else
             edit->replaceText(words[1].toInt(), words[2].toInt(), words[3]);
-        const QString held = box == QLatin1String("timeBox") ? h.battle->board().posts[4].timeText
-                                                              : h.battle->board().elapsedText;
+        const QString held = box == QLatin1String("timeBox") ? h.battle->post(4).time.text
+                                                              : h.battle->elapsed().text;
         QCOMPARE(held, typed);
         QCOMPARE(target->text(), typed);
     }

@@ -5,7 +5,6 @@
 #include "support/battle_harness.h"
 
 #include "clock/clock_helpers.h"
-#include "roster/roster.h"
 
 #include <QtTest>
 
@@ -336,26 +335,30 @@ private slots:
         QTest::addColumn<FactionChoice>("choice");
         QTest::addColumn<QString>("westName");
         QTest::addColumn<QString>("eastName");
-        QTest::addColumn<QStringList>("statusTags");
+        QTest::addColumn<QString>("westGeneral"); // the main general of each army's left rear guard
+        QTest::addColumn<QString>("eastGeneral");
+        QTest::addColumn<QStringList>("statusTags"); // in the order of their pictures
         const QStringList defaultTags{"＄買取", "＄売却", "＄勧誘", "＄党員"};
         const QStringList battleTags{"＄売却", "＄買取", "＄党員", "＄勧誘"};
         const struct {
             const char *name;
             FactionChoice choice;
-            const char *west, *east;
+            const char *west, *east, *westGeneral, *eastGeneral;
         } rows[] = {
-            {"start pair", {}, "徳川家", "北条家"},
-            {"start pair, battle colours", BattleColours, "徳川家", "北条家"},
-            {"restoration", {0, 13, ColourScheme::DefaultColours, 1}, "上杉家", "雑賀衆"},
-            {"restoration, battle colours", {13, 7, ColourScheme::BattleColours, 1}, "雑賀衆", "本願寺"},
-            {"great battle", {14, 15, ColourScheme::BattleColours, 0}, "西軍", "東軍"},
+            {"start pair", {}, "徳川家", "北条家", "上田 家次", "伊東 綱延"},
+            {"start pair, battle colours", BattleColours, "徳川家", "北条家", "上田 家次", "伊東 綱延"},
+            {"restoration", {0, 13, ColourScheme::DefaultColours, 1}, "上杉家", "雑賀衆", "金森 景延", "宮田 秀久"},
+            {"restoration, battle colours", {13, 7, ColourScheme::BattleColours, 1}, "雑賀衆", "本願寺", "宮田 秀久",
+             "小林 光明"},
+            {"great battle", {14, 15, ColourScheme::BattleColours, 0}, "西軍", "東軍", "西軍左後詰将", "東軍左後詰将"},
         };
         // "build again" comes from another choice, restoration included.
         for (const char *how : {"build", "reset", "build again"}) {
             for (const auto &row : rows)
                 QTest::addRow("%s: %s", how, row.name)
                     << QString::fromLatin1(how) << row.choice << QString::fromUtf8(row.west)
-                    << QString::fromUtf8(row.east)
+                    << QString::fromUtf8(row.east) << QString::fromUtf8(row.westGeneral)
+                    << QString::fromUtf8(row.eastGeneral)
                     << (row.choice.Colours == ColourScheme::BattleColours ? battleTags : defaultTags);
         }
     }
@@ -366,6 +369,8 @@ private slots:
         QFETCH(FactionChoice, choice);
         QFETCH(QString, westName);
         QFETCH(QString, eastName);
+        QFETCH(QString, westGeneral);
+        QFETCH(QString, eastGeneral);
         QFETCH(QStringList, statusTags);
         BattleHarness h(12, 0, how == "build again" ? FactionChoice{2, 3, ColourScheme::DefaultColours, 1} : choice);
         if (how != "build") {
@@ -376,51 +381,34 @@ private slots:
                 h.battle.build(choice);
         }
         const Battle &b = h.battle;
-        const BattleBoard &board = h.board();
 
         QCOMPARE(b.title(), QStringLiteral("Vantor　%1×%2　合戦状況").arg(westName, eastName));
         QCOMPARE(b.factionCaption(Army::West), westName + QStringLiteral("(西軍)"));
         QCOMPARE(b.factionCaption(Army::East), eastName + QStringLiteral("(東軍)"));
-        QCOMPARE(board.macroTags[0], factionTag(choice.WestFaction));
-        QCOMPARE(board.macroTags[1], factionTag(choice.EastFaction));
-        QCOMPARE(QStringList(board.macroTags.begin() + 2, board.macroTags.end()), statusTags);
-        // Build writes the clock; reset keeps it, with the accrual minute.
+        // Build writes the clock; reset keeps it.
         QCOMPARE(b.clockCaption(), how == "build again" ? QStringLiteral("12:07") : QStringLiteral("12:00"));
-        QCOMPARE(minuteOfDay(board.scoreAccrualAt), how == "build" ? -1 : 720);
+        QCOMPARE(b.post(0).generals.main.name, westGeneral);
+        QCOMPARE(b.post(17).generals.main.name, eastGeneral);
 
         const bool westBlue = choice.Colours == ColourScheme::DefaultColours;
         for (int s = 0; s < SlotCount; ++s) {
-            const PostState &post = h.state(s);
-            for (int role : {0, 1}) {
-                const General &west = role == 0 ? post.west.main : post.west.vice;
-                const General &east = role == 0 ? post.east.main : post.east.vice;
-                QCOMPARE(west.name, rosterName(choice.WestFaction, Army::West, Post(s), role));
-                QCOMPARE(west.details, rosterInfo(choice.WestFaction, Army::West, Post(s), role));
-                QCOMPARE(east.name, rosterName(choice.EastFaction, Army::East, Post(s), role));
-                QCOMPARE(east.details, rosterInfo(choice.EastFaction, Army::East, Post(s), role));
-            }
-            const bool westPost = Post(s).army() == Army::West;
+            const bool westPost = s < 9;
             const PostView p = b.post(s);
-            QCOMPARE(p.generals.main.name, (westPost ? post.west : post.east).main.name);
+            QCOMPARE(p.status, OwnPresent);
             QCOMPARE(p.statusWord, QStringLiteral("健在"));
-            QCOMPARE(p.tag, board.macroTags[westPost ? 0 : 1]);
+            QCOMPARE(p.tag, u'＄' + QString(westPost ? westName : eastName).remove(u'家')); // 徳川家 flies ＄徳川
             QCOMPARE(p.colour, westPost == westBlue ? Blue : Red);
             QCOMPARE(p.time.text, QString());
             QVERIFY(!p.time.enabled);
             QCOMPARE(p.time.cue, TextCue::Plain);
             QCOMPARE(p.countdown, QString());
+            QCOMPARE(p.due, DueCue::None);
             QCOMPARE(p.shown, !(choice.RestorationFaction && s >= 9 && s <= 11));
-            QCOMPARE(post.status, OwnPresent);
-            QVERIFY(!post.placeAt.isValid());
-            QVERIFY(!post.placeArmed);
-            QVERIFY(!post.savedSchedule);
         }
+        QVERIFY(b.nextPlacements().empty());
 
         QCOMPARE(b.elapsed().text, QStringLiteral("00:00"));
         QCOMPARE(b.elapsed().cue, TextCue::Plain);
-        QCOMPARE(board.elapsedMinutes, 0);
-        QCOMPARE(board.lastTick, h.desktop.time);
-        QVERIFY(board.elapsedValid);
         QCOMPARE(b.displayMode(), DisplayMode::NamesAndStatus);
         QCOMPARE(b.rates(), (Rates{0, 0}));
         for (const QColor &cell : b.balance())
@@ -429,12 +417,23 @@ private slots:
             QCOMPARE(b.score(army).text, QStringLiteral("0"));
             QVERIFY(!b.score(army).enabled);
         }
-        QVERIFY(!board.scoresSettled);
         QVERIFY(!b.forecast().shown);
         QCOMPARE(b.forecast().message, QString());
         const OptionsView options = b.options();
         QVERIFY(!options.battleResults);
         QVERIFY(options.autoPlace && options.noticeBox && options.noticeBoxEnabled);
+
+        // The status tags of the colours chosen, met round the ring.
+        QStringList tags(4);
+        for (int k = 1; k < 6; ++k) {
+            h.step(4, PostStep::ForwardWithoutPoints);
+            if (b.post(4).tagPicture >= 2)
+                tags[b.post(4).tagPicture - 2] = b.post(4).tag;
+        }
+        QCOMPARE(tags, statusTags);
+        // The elapsed time counts from here.
+        h.tickAfter(1);
+        QCOMPARE(b.elapsed().text, QStringLiteral("00:01"));
     }
 
     void reportGathersTheBoard()

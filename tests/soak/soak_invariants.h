@@ -63,12 +63,16 @@ struct Observed {
     int shortWaitsPending = 0; // the elapsed read-back and the score settle last alike
 };
 
+struct RecordAccess {
+    static const BattleBoard &of(const Battle &battle) { return battle.m_board; }
+};
+
 // The battle's side of an observation; the player adds its own.
 inline Observed observe(const Battle &battle, const testing::FakeDesktop &desktop, const SimulatedLoop &loop,
                         const Battle::Waits &waits)
 {
     Observed o;
-    o.board = battle.board();
+    o.board = RecordAccess::of(battle);
     for (int s = 0; s < SlotCount; ++s)
         o.posts[s] = battle.post(s);
     o.elapsed = battle.elapsed();

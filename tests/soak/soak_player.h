@@ -185,21 +185,21 @@ private:
     void tick(int timer)
     {
         ++m_tally.ticks;
-        const auto before = m_battle.board().statuses();
+        const auto before = RecordAccess::of(m_battle).statuses();
         std::array<bool, SlotCount> warnedBefore{};
         for (int s = 0; s < SlotCount; ++s)
-            warnedBefore[s] = m_battle.board().posts[s].comingDue;
+            warnedBefore[s] = RecordAccess::of(m_battle).posts[s].comingDue;
         const bool noticeBox = m_battle.options().noticeBox;
         act(QStringLiteral("clock tick"), [&] {
             m_loop.fire(timer);
             qint64 warned = 0;
             for (int s = 0; s < SlotCount; ++s)
-                warned += m_battle.board().posts[s].comingDue && !warnedBefore[s];
+                warned += RecordAccess::of(m_battle).posts[s].comingDue && !warnedBefore[s];
             m_tally.warnings += warned;
             m_tally.warningTicks += warned > 0;
             // The tick's only steps are its placements: the general due takes the post.
             for (int s = 0; s < SlotCount; ++s) {
-                const int after = m_battle.board().posts[s].status;
+                const int after = m_battle.post(s).status;
                 if (after == before[s])
                     continue;
                 if (after != (before[s] == OwnAwaiting ? OwnPresent : before[s] == RivalAwaiting ? RivalPresent : -1))
@@ -284,7 +284,7 @@ private:
             .arg(QLatin1String(what))
             .arg(slot)
             .arg(int(step))
-            .arg(int(m_battle.board().posts[slot].status));
+            .arg(int(m_battle.post(slot).status));
     }
 
     void stepPost()

@@ -44,9 +44,7 @@ struct BattleHarness {
         battle.build({});
     }
 
-    const BattleBoard &board() const { return battle.board(); }
-    const PostState &state(int slot) const { return battle.board().posts[slot]; }
-    PostStatus status(int slot) const { return state(slot).status; }
+    PostStatus status(int slot) const { return battle.post(slot).status; }
     QString score(Army army) const { return battle.score(army).text; }
     bool countsDown(int slot) const { return battle.post(slot).due != DueCue::None; }
     // The due time the post is listed with among the next placements, as a

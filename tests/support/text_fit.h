@@ -4,14 +4,14 @@
 // their place: a text that needs more is cut on screen. Call it at any
 // scale (QT_SCALE_FACTOR) and window size.
 //
-//   QList<CutText> cuts = cutTexts(*harness.window, harness.battle->board());
+//   QList<CutText> cuts = cutTexts(*harness.window, harness.battle->choice());
 //   QVERIFY2(cuts.isEmpty(), qPrintable(describeCuts(cuts)));
 #pragma once
 
 #include "app/main_window.h"
 #include "app/post_widget.h"
-#include "battle/battle_board.h"
 #include "board/post_display.h"
+#include "roster/roster.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -122,41 +122,44 @@ inline void measure(QList<CutText> &cuts, const QWidget *control, const QString 
     measure(cuts, control, name, {textOf(control)});
 }
 
-inline QStringList ofBothArmies(const PostState &post, General PostGenerals::*role, QString General::*field)
+// A roster text of the post's general in `role` (0 main, 1 vice), as either army's faction names him.
+inline QStringList ofBothArmies(const FactionChoice &choice, Post post, int role,
+                                QString (*roster)(Faction, Army, Post, int))
 {
-    return {post.west.*role.*field, post.east.*role.*field};
+    return {roster(choice.WestFaction, Army::West, post, role), roster(choice.EastFaction, Army::East, post, role)};
 }
 
 } // namespace textfit
 
 // Every captioned control of the board with its current text; each post's parts
-// also with every text the battle holds for them (both armies' generals, the
-// three status words, the six macro tags), whether the display mode shows them
-// now or not.
-inline QList<CutText> cutTexts(const MainWindow &window, const BattleBoard &board)
+// also with every text they may show for the factions chosen (both armies'
+// generals, the three status words, the six macro tags), whether the status and
+// the display mode show them now or not.
+inline QList<CutText> cutTexts(const MainWindow &window, const FactionChoice &choice)
 {
     using namespace textfit;
     QList<CutText> cuts;
     const QStringList statusWords{statusWord(StatusKind::Present), statusWord(StatusKind::Fighting),
                                   statusWord(StatusKind::Awaiting)};
-    const QStringList macroTags(board.macroTags.begin(), board.macroTags.end());
+    QStringList macroTags{factionTag(choice.WestFaction), factionTag(choice.EastFaction)};
+    for (int entry = 2; entry <= 5; ++entry)
+        macroTags << schemeTag(entry, choice.Colours);
     for (int s = 0; s < SlotCount; ++s) {
         const auto *post = window.findChild<PostWidget *>(QStringLiteral("post%1").arg(s));
-        const PostState &state = board.posts[s];
         const auto painted = post->paintedParts();
         const auto part = [&](PostWidget::Part which, const char *name, const QStringList &texts) {
             const PostWidget::PaintedPart &p = painted[int(which)];
             measure(cuts, p.font, p.rect.size(), false, QStringLiteral("post%1.%2").arg(s).arg(QLatin1String(name)), texts);
         };
-        const QStringList mainNames = ofBothArmies(state, &PostGenerals::main, &General::name);
-        const QStringList viceNames = ofBothArmies(state, &PostGenerals::vice, &General::name);
+        const QStringList mainNames = ofBothArmies(choice, Post(s), 0, rosterName);
+        const QStringList viceNames = ofBothArmies(choice, Post(s), 1, rosterName);
         measure(cuts, post, QStringLiteral("post%1").arg(s));
         part(PostWidget::Part::MainName, "mainName", mainNames);
         part(PostWidget::Part::DetailsMainName, "detailsMainName", mainNames);
         part(PostWidget::Part::ViceName, "viceName", viceNames);
         part(PostWidget::Part::DetailsViceName, "detailsViceName", viceNames);
-        part(PostWidget::Part::MainDetails, "mainDetails", ofBothArmies(state, &PostGenerals::main, &General::details));
-        part(PostWidget::Part::ViceDetails, "viceDetails", ofBothArmies(state, &PostGenerals::vice, &General::details));
+        part(PostWidget::Part::MainDetails, "mainDetails", ofBothArmies(choice, Post(s), 0, rosterInfo));
+        part(PostWidget::Part::ViceDetails, "viceDetails", ofBothArmies(choice, Post(s), 1, rosterInfo));
         part(PostWidget::Part::StatusWord, "statusCaption", statusWords);
         part(PostWidget::Part::Tag, "tagCaption", macroTags);
         measure(cuts, post->findChild<QWidget *>(QStringLiteral("timeBox")), QStringLiteral("post%1.timeBox").arg(s));
