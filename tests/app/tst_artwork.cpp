@@ -48,7 +48,6 @@ private slots:
     void picturesOfASetAreTellableApart();
     void unknownNumbersGiveABlankGreySquare_data();
     void unknownNumbersGiveABlankGreySquare();
-    void repeatedRequestsShareOneDrawing();
 };
 
 void TestArtwork::picturesHaveTheirSizeAndADrawing_data()
@@ -75,6 +74,7 @@ void TestArtwork::picturesHaveTheirSizeAndADrawing()
     QCOMPARE(image.size(), size);
     QVERIFY(!image.hasAlphaChannel());
     QVERIFY2(pixelsOffTheField(image) >= minimumDrawn, qPrintable(QString::number(pixelsOffTheField(image))));
+    QCOMPARE(picture().cacheKey(), image.cacheKey()); // drawn once, shared by every request
 }
 
 void TestArtwork::picturesOfASetAreTellableApart_data()
@@ -119,13 +119,6 @@ void TestArtwork::unknownNumbersGiveABlankGreySquare()
         for (int x = 0; x < image.width(); ++x)
             colours.insert(image.pixel(x, y));
     QCOMPARE(colours, QSet<QRgb>{qRgb(0xE0, 0xE0, 0xE0)});
-}
-
-void TestArtwork::repeatedRequestsShareOneDrawing()
-{
-    QCOMPARE(factionEmblem(5).cacheKey(), factionEmblem(5).cacheKey());
-    QCOMPARE(statusIcon(2).cacheKey(), statusIcon(2).cacheKey());
-    QCOMPARE(aboutPicture().cacheKey(), aboutPicture().cacheKey());
 }
 
 QTEST_GUILESS_MAIN(TestArtwork)

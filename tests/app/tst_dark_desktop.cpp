@@ -129,8 +129,7 @@ private slots:
         QFETCH(QColor, ground);
         QFETCH(bool, darkText);
         WindowHarness h;
-        h.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+        h.show();
         QWidget *control = h.find(name);
         const QImage image = titleOnly ? drawn(control, titleOf(qobject_cast<QGroupBox *>(control))) : drawn(control);
         QCOMPARE(mostOf(image), ground);
@@ -140,8 +139,7 @@ private slots:
     void menusStayReadable()
     {
         WindowHarness h;
-        h.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+        h.show();
         const QImage image = drawn(h.window->menuWidget());
         QVERIFY(qGray(mostOf(image).rgb()) > 192);
         QVERIFY(hasDarkText(image));

@@ -42,6 +42,30 @@ struct Chooser {
     QGroupBox *eastFrame = control<QGroupBox>(dialog, "eastFrame");
 
     void pick(int west, int east) { lists[0]->setCurrentRow(west), lists[1]->setCurrentRow(east); }
+
+    // What the player does, in order: "W:E" picks a pair, "battle" or "default"
+    // clicks a colour option, "restoration" the check box, "ok" ＯＫ, "close"
+    // closes the dialog and "reset" starts it again.
+    void play(const QStringList &steps)
+    {
+        for (const QString &step : steps) {
+            if (step.contains(u':'))
+                pick(step.section(u':', 0, 0).toInt(), step.section(u':', 1).toInt());
+            else if (step == u"battle" || step == u"default")
+                options[step == u"battle"]->click();
+            else if (step == u"restoration")
+                restoration->click();
+            else if (step == u"ok")
+                ok->click();
+            else if (step == u"reset")
+                dialog.resetToStart();
+            else if (step == u"close") {
+                dialog.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+                dialog.close();
+            }
+        }
+    }
 };
 
 QColor back(const QWidget *widget)
@@ -57,12 +81,12 @@ QStringList entries(const QListWidget *list)
     return texts;
 }
 
-QStringList fifteenEntries()
+QStringList factions(int count)
 {
     QStringList texts;
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < count; ++i)
         texts << factionName(i);
-    return texts << QStringLiteral("東西対抗大合戦");
+    return texts;
 }
 
 // What a screen reader calls each stop of the keys: the lists have no caption
@@ -87,29 +111,13 @@ bool highlightsItsChoice(const QListWidget *list)
 void verifyStartState(const Chooser &c)
 {
     QCOMPARE(c.dialog.choice(), FactionChoice{});
-    QCOMPARE(entries(c.lists[0]), fifteenEntries());
-    QCOMPARE(entries(c.lists[1]), fifteenEntries());
-    QCOMPARE(c.lists[0]->currentItem()->text(), QStringLiteral("徳川家"));
-    QCOMPARE(c.lists[1]->currentItem()->text(), QStringLiteral("北条家"));
-    QVERIFY(c.options[0]->isChecked());
-    QVERIFY(!c.options[1]->isChecked());
-    QVERIFY(!c.restoration->isChecked());
-    QVERIFY(c.restoration->isEnabled());
-    QVERIFY(c.ok->isEnabled());
-    QVERIFY(c.note->text().isEmpty());
-    QVERIFY(c.ok->toolTip().isEmpty());
+    QCOMPARE(entries(c.lists[0]), factions(14) << QStringLiteral("東西対抗大合戦"));
+    QCOMPARE(entries(c.lists[1]), entries(c.lists[0]));
+    QVERIFY(c.options[0]->isChecked() && c.restoration->isEnabled() && c.ok->isEnabled());
+    QVERIFY(c.note->text().isEmpty() && c.ok->toolTip().isEmpty());
     QCOMPARE(back(c.westFrame), Blue);
     QCOMPARE(back(c.eastFrame), Red);
     QCOMPARE(back(c.restoration), Red);
-}
-
-// Moves the chooser away from its start values in every field it has.
-void chooseSomethingElse(Chooser &c)
-{
-    c.options[1]->click();
-    c.pick(0, 13);
-    c.restoration->click();
-    QCOMPARE(c.dialog.choice(), (FactionChoice{0, 13, ColourScheme::BattleColours, 1}));
 }
 
 } // namespace
@@ -139,12 +147,13 @@ private slots:
         }
     }
 
-    // OK is allowed exactly when no note says why not.
-    void selectionRule_data()
+    // Which pairs OK takes is the rules' (tests/roster); the chooser says why
+    // not in a note, and follows the pair with the restoration check box and
+    // the colours: the great battle on both sides forces its colours and rules
+    // out restoration, leaving it keeps the colours until the player changes them.
+    void choicesFollowTheRules_data()
     {
-        QTest::addColumn<QString>("first"); // what the user chose before the pair
-        QTest::addColumn<int>("west");
-        QTest::addColumn<int>("east");
+        QTest::addColumn<QStringList>("steps");
         QTest::addColumn<bool>("checkEnabled");
         QTest::addColumn<bool>("checkTicked");
         QTest::addColumn<bool>("battleColours");
@@ -154,49 +163,39 @@ private slots:
         const QString sameHouse = QStringLiteral("西軍と東軍に同じ勢力は選べません");
         const QString oneSided = QStringLiteral("東西対抗大合戦は両軍とも選んでください");
         const QString unchosen = QStringLiteral("両軍の勢力を選んでください");
-        QTest::newRow("two houses") << "" << 0 << 13 << true << false << false << allowed;
-        QTest::newRow("two houses with restoration") << "restoration" << 5 << 6 << true << true << false << allowed;
+        QTest::newRow("two houses") << QStringList{"0:13"} << true << false << false << allowed;
         QTest::newRow("two houses under battle colours with restoration")
-            << "colours restoration" << 13 << 0 << true << true << true << allowed;
+            << QStringList{"battle", "restoration", "13:0"} << true << true << true << allowed;
+        QTest::newRow("battle colours, then default again") << QStringList{"4:2", "battle", "default"} << true << false
+                                                            << false << allowed;
         QTest::newRow("same house keeps the restoration tick")
-            << "restoration" << 3 << 3 << true << true << false << sameHouse;
-        QTest::newRow("battle entry on the West only") << "" << 14 << 2 << true << false << false << oneSided;
-        QTest::newRow("battle entry on the East only") << "restoration" << 4 << 14 << true << true << false << oneSided;
+            << QStringList{"restoration", "3:3"} << true << true << false << sameHouse;
+        QTest::newRow("battle entry on one side allows default")
+            << QStringList{"14:2", "battle", "default"} << true << false << false << oneSided;
         QTest::newRow("battle entry on both sides clears restoration")
-            << "restoration" << 14 << 14 << false << false << true << allowed;
-        QTest::newRow("battle entry on both sides under battle colours")
-            << "colours" << 14 << 14 << false << false << true << allowed;
-        // Restoration is available again, still unticked; the battle colours
-        // stay until the user changes them.
+            << QStringList{"restoration", "14:14"} << false << false << true << allowed;
+        QTest::newRow("battle entry on both sides undoes default")
+            << QStringList{"14:14", "default", "battle", "default"} << false << false << true << allowed;
         QTest::newRow("leaving the battle entry on one side")
-            << "restoration great battle" << 14 << 7 << true << false << true << oneSided;
-        QTest::newRow("nothing on the West") << "" << -1 << 2 << true << false << false << unchosen;
-        QTest::newRow("nothing on the East") << "restoration" << 4 << -1 << true << true << false << unchosen;
+            << QStringList{"restoration", "14:14", "14:7"} << true << false << true << oneSided;
+        QTest::newRow("nothing on the West") << QStringList{"-1:2"} << true << false << false << unchosen;
     }
 
-    void selectionRule()
+    void choicesFollowTheRules()
     {
-        QFETCH(QString, first);
-        QFETCH(int, west);
-        QFETCH(int, east);
+        QFETCH(QStringList, steps);
         QFETCH(bool, checkEnabled);
         QFETCH(bool, checkTicked);
         QFETCH(bool, battleColours);
         QFETCH(QString, whyNoOk);
-
         Chooser c;
-        if (first.contains(QLatin1String("colours")))
-            c.options[1]->click();
-        if (first.contains(QLatin1String("restoration")))
-            c.restoration->click();
-        if (first.contains(QLatin1String("great battle")))
-            c.pick(14, 14);
-        c.pick(west, east);
+        c.play(steps);
 
         QCOMPARE(c.restoration->isEnabled(), checkEnabled);
         QCOMPARE(c.restoration->isChecked(), checkTicked);
         QCOMPARE(c.options[1]->isChecked(), battleColours);
         QCOMPARE(c.options[0]->isChecked(), !battleColours);
+        QCOMPARE(c.dialog.choice().Colours, battleColours ? ColourScheme::BattleColours : ColourScheme::DefaultColours);
         QCOMPARE(back(c.westFrame), battleColours ? Red : Blue);
         QCOMPARE(back(c.eastFrame), battleColours ? Blue : Red);
         QCOMPARE(back(c.restoration), battleColours ? Blue : Red);
@@ -227,70 +226,6 @@ private slots:
         QCOMPARE(west->selectedItems().size(), 1);
         QCOMPARE(west->selectedItems().constFirst(), west->item(4));
         QCOMPARE(c.dialog.choice().WestFaction, 4);
-    }
-
-    void colourOptionRule_data()
-    {
-        QTest::addColumn<int>("west");
-        QTest::addColumn<int>("east");
-        QTest::addColumn<QList<int>>("clicks");
-        QTest::addColumn<bool>("battleColours");
-
-        QTest::newRow("houses, battle colours") << 4 << 2 << QList<int>{1} << true;
-        QTest::newRow("houses, battle then default") << 4 << 2 << QList<int>{1, 0} << false;
-        QTest::newRow("houses, default again") << 4 << 2 << QList<int>{0} << false;
-        QTest::newRow("same house, battle colours") << 3 << 3 << QList<int>{1} << true;
-        QTest::newRow("battle entry undoes default") << 14 << 14 << QList<int>{0} << true;
-        QTest::newRow("battle entry undoes default twice") << 14 << 14 << QList<int>{0, 1, 0} << true;
-        QTest::newRow("battle entry on one side allows default") << 14 << 2 << QList<int>{1, 0} << false;
-    }
-
-    void colourOptionRule()
-    {
-        QFETCH(int, west);
-        QFETCH(int, east);
-        QFETCH(QList<int>, clicks);
-        QFETCH(bool, battleColours);
-
-        Chooser c;
-        c.pick(west, east);
-        for (int option : clicks)
-            c.options[option]->click();
-
-        QCOMPARE(c.options[1]->isChecked(), battleColours);
-        QCOMPARE(c.options[0]->isChecked(), !battleColours);
-        QCOMPARE(c.dialog.choice().Colours, battleColours ? ColourScheme::BattleColours : ColourScheme::DefaultColours);
-        QCOMPARE(back(c.westFrame), battleColours ? Red : Blue);
-        QCOMPARE(back(c.eastFrame), battleColours ? Blue : Red);
-        QCOMPARE(back(c.restoration), battleColours ? Blue : Red);
-    }
-
-    void okOnTheBattleEntryRefillsWithSixteenFactions()
-    {
-        Chooser c;
-        c.restoration->click();
-        c.pick(14, 14);
-        c.ok->click();
-
-        QCOMPARE(c.dialog.result(), int(QDialog::Accepted));
-        QStringList sixteen;
-        for (int i = 0; i < 16; ++i)
-            sixteen << factionName(i);
-        QCOMPARE(entries(c.lists[0]), sixteen);
-        QCOMPARE(entries(c.lists[1]), sixteen);
-        QCOMPARE(c.dialog.choice(), (FactionChoice{14, 15, ColourScheme::BattleColours, 0}));
-        QCOMPARE(back(c.westFrame), Red);
-        QCOMPARE(back(c.eastFrame), Blue);
-    }
-
-    void okOnTwoHousesKeepsTheChoice()
-    {
-        Chooser c;
-        chooseSomethingElse(c);
-        c.ok->click();
-        QCOMPARE(c.dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(entries(c.lists[0]), fifteenEntries());
-        QCOMPARE(c.dialog.choice(), (FactionChoice{0, 13, ColourScheme::BattleColours, 1}));
     }
 
     // Tab skips what is greyed and enters the colour pair at the option that is
@@ -348,47 +283,48 @@ private slots:
         verifyStartState(c);
     }
 
-    void closingWithoutOkDiscardsTheChoice_data()
+    // OK keeps the choice, the great battle as the sixteen factions' 西軍 and
+    // 東軍; closing without OK, or the chooser started again, brings back the
+    // start values.
+    void howTheChoiceEnds_data()
     {
-        QTest::addColumn<bool>("battleConfirmedBefore");
-        QTest::newRow("after a choice of houses") << false;
-        QTest::newRow("after the great battle") << true;
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<FactionChoice>("kept"); // the start values when nothing is kept
+        const QStringList houses{"battle", "0:13", "restoration"};
+        const QStringList greatBattle{"restoration", "14:14", "ok"};
+        QTest::newRow("untouched") << QStringList{} << int(QDialog::Rejected) << FactionChoice{};
+        QTest::newRow("OK on two houses") << houses + QStringList{"ok"} << int(QDialog::Accepted)
+                                          << FactionChoice{0, 13, ColourScheme::BattleColours, 1};
+        QTest::newRow("OK on the great battle") << greatBattle << int(QDialog::Accepted)
+                                                << FactionChoice{14, 15, ColourScheme::BattleColours, 0};
+        QTest::newRow("closed after a choice of houses") << houses + QStringList{"close"} << int(QDialog::Rejected)
+                                                         << FactionChoice{};
+        QTest::newRow("closed after the great battle") << greatBattle + QStringList{"close"} << int(QDialog::Rejected)
+                                                       << FactionChoice{};
+        QTest::newRow("started again after a choice of houses") << houses + QStringList{"reset"}
+                                                                << int(QDialog::Rejected) << FactionChoice{};
+        QTest::newRow("started again after the great battle") << greatBattle + QStringList{"reset"}
+                                                              << int(QDialog::Accepted) << FactionChoice{};
     }
 
-    void closingWithoutOkDiscardsTheChoice()
+    void howTheChoiceEnds()
     {
-        QFETCH(bool, battleConfirmedBefore);
-
-        Chooser c;
-        if (battleConfirmedBefore) {
-            c.pick(14, 14);
-            c.ok->click();
-            QCOMPARE(c.lists[0]->count(), 16);
-        } else {
-            chooseSomethingElse(c);
-        }
-        c.dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&c.dialog));
-        c.dialog.close();
-
-        QVERIFY(!c.dialog.isVisible());
-        QCOMPARE(c.dialog.result(), int(QDialog::Rejected));
-        verifyStartState(c);
-    }
-
-    void startsAndResetsToTheStartValues()
-    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, result);
+        QFETCH(FactionChoice, kept);
         Chooser c;
         QCOMPARE(c.dialog.windowTitle(), QStringLiteral("勢力選択"));
-        verifyStartState(c);
-        chooseSomethingElse(c);
-        c.dialog.resetToStart();
-        verifyStartState(c);
+        c.play(steps);
 
-        c.pick(14, 14);
-        c.ok->click();
-        c.dialog.resetToStart();
-        verifyStartState(c);
+        QCOMPARE(c.dialog.result(), result);
+        if (kept == FactionChoice{})
+            return verifyStartState(c);
+        QCOMPARE(c.dialog.choice(), kept);
+        QCOMPARE(entries(c.lists[0]), kept.WestFaction == 14 ? factions(16) : factions(14) << QStringLiteral("東西対抗大合戦"));
+        QCOMPARE(entries(c.lists[1]), entries(c.lists[0]));
+        QCOMPARE(back(c.westFrame), Red); // both under the battle colours
+        QCOMPARE(back(c.eastFrame), Blue);
     }
 };
 

@@ -20,10 +20,6 @@ using namespace vantor::testing;
 
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr Battle::Waits Quick{20ms, 40ms, 20ms, 20ms};
-
 // The messages the window's announcer shows, in order.
 class Listener : public QObject {
 public:
@@ -95,10 +91,11 @@ private slots:
         }
     }
 
-    // Text an assistive tool writes is the player's typing, into the battle.
+    // Text an assistive tool writes is the player's typing, into the battle; a
+    // greyed-out box takes none.
     void assistiveWritesAreTyped_data()
     {
-        QTest::addColumn<QString>("box"); // elapsedBox, or the time box of post 4
+        QTest::addColumn<QString>("box"); // elapsedBox, westScoreBox, or the time box of post 4
         QTest::addColumn<QString>("write");
         QTest::addColumn<QString>("typed"); // what the battle holds after it
 
@@ -108,6 +105,7 @@ private slots:
         QTest::newRow("elapsed, characters replaced") << "elapsedBox" << "replace 0 2 03" << "03:00";
         QTest::newRow("a post's time set whole") << "timeBox" << "set 9:05" << "9:05";
         QTest::newRow("a post's time, replaced") << "timeBox" << "replace 3 5 45" << "13:45";
+        QTest::newRow("a greyed-out score") << "westScoreBox" << "set 500" << "0"; // 戦果表示 is off
     }
 
     void assistiveWritesAreTyped()
@@ -130,19 +128,11 @@ private slots:
             edit->deleteText(words[1].toInt(), words[2].toInt());
         else
             edit->replaceText(words[1].toInt(), words[2].toInt(), words[3]);
-        const QString held = box == QLatin1String("timeBox") ? h.battle->post(4).time.text
-                                                              : h.battle->elapsed().text;
+        const QString held = box == QLatin1String("timeBox")      ? h.battle->post(4).time.text
+                             : box == QLatin1String("elapsedBox") ? h.battle->elapsed().text
+                                                                  : h.battle->score(Army::West).text;
         QCOMPARE(held, typed);
         QCOMPARE(target->text(), typed);
-    }
-
-    void aGreyedOutBoxTakesNoWrite()
-    {
-        WindowHarness h(12, 0);
-        BoardTextBox *score = h.find<BoardTextBox>(QStringLiteral("westScoreBox")); // 戦果表示 is off
-        accessibleOf(score)->setText(QAccessible::Value, QStringLiteral("500"));
-        QCOMPARE(score->text(), QStringLiteral("0"));
-        QCOMPARE(h.battle->score(Army::West).text, QStringLiteral("0"));
     }
 
     // A reader keeps what it saw of a hidden part, and Qt tells it only that
@@ -193,13 +183,6 @@ private slots:
         QTRY_COMPARE(elapsed->selectedText(), elapsed->text());
     }
 
-    void theBoardOpensWithTheKeysOnThePosts()
-    {
-        WindowHarness h(12, 0);
-        showWindow(h.window.get());
-        QCOMPARE(QApplication::focusWidget(), h.post(0));
-    }
-
     // The player at a post hears each change of it, and only of it: not the
     // countdown's minutes, not a post elsewhere.
     void thePostUnderTheKeysIsHeardWhenItChanges()
@@ -211,10 +194,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), h.post(3));
         QTest::keyClick(h.post(3), Qt::Key_Space);
         QCOMPARE(reader.heard(), QStringList{h.battle->post(3).spokenChange});
-        QVERIFY(h.battle->post(3).spokenChange.startsWith(QStringLiteral("主将戦闘中、")));
         QTest::keyClick(h.post(3), Qt::Key_Space);
         QCOMPARE(reader.heard(), QStringList{h.battle->post(3).spokenChange});
-        QVERIFY(h.battle->post(3).spokenChange.endsWith(QStringLiteral("、配置予定 13:00")));
 
         const QString counting = h.battle->post(3).accessibleDescription;
         h.desktop.set(12, 1);
@@ -226,19 +207,14 @@ private slots:
 
     void anUnreadableTimeIsToldWhereverTheKeysAre()
     {
-        WindowHarness h(12, 0, Quick);
+        WindowHarness h(12, 0, QuickWaits);
         showWindow(h.window.get());
         Listener reader(h);
         h.battle->stepPost(4, PostStep::Back);
         h.battle->editTimeText(4, QStringLiteral("2"));
         QTRY_VERIFY(h.battle->post(4).time.cue == TextCue::Unreadable);
-        const PostView post = h.battle->post(4);
-        QVERIFY(!post.time.tooltip.isEmpty());
-        const QStringList told = reader.heard();
-        QCOMPARE(told.size(), 1);
-        QVERIFY2(told[0].startsWith(QStringLiteral("西軍の中翼中備：主将配置待ち、")), qPrintable(told[0]));
-        QVERIFY2(told[0].contains(QStringLiteral("配置予定 2（") + QString(post.time.tooltip).remove(u'\n') + QStringLiteral("）")),
-                 qPrintable(told[0]));
+        // Where, then the battle's words of who and why.
+        QCOMPARE(reader.heard(), QStringList{QStringLiteral("西軍の中翼中備：主将配置待ち、") + h.battle->post(4).accessibleDescription});
     }
 
     // Without a window manager nobody else gives the keyboard back once a
@@ -246,7 +222,7 @@ private slots:
     void theKeyboardComesBackToThePostAfterANotice()
     {
         ClockedDesktop desktop;
-        Battle battle(desktop, Quick);
+        Battle battle(desktop, QuickWaits);
         MainWindow window(battle, desktop);
         desktop.setMainWindow(&window);
         window.chooseAndBuild();

@@ -1,7 +1,8 @@
 // The main window over a battle for widget tests: a fake desktop (a clock the
 // test sets, answered confirmations, notices the test closes), the chooser
 // answered by a function instead of a player, and the window's controls found
-// by their object names.
+// by their object names. QuickWaits shorten the battle's waits for tests that
+// run the real loop.
 #pragma once
 
 #include "support/fake_desktop.h"
@@ -18,6 +19,9 @@
 #include <memory>
 
 namespace vantor::testing {
+
+using namespace std::chrono_literals;
+inline constexpr Battle::Waits QuickWaits{20ms, 40ms, 20ms, 20ms};
 
 struct WindowHarness {
     FakeDesktop desktop;
@@ -45,6 +49,12 @@ struct WindowHarness {
         battle = std::make_unique<Battle>(desktop, waits);
         window = std::make_unique<MainWindow>(*battle, desktop);
         window->chooseAndBuild();
+    }
+
+    void show() const
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
     template <typename Widget = QWidget>
