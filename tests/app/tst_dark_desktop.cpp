@@ -167,31 +167,27 @@ private slots:
         QVERIFY(!on("restorationCheck"));
     }
 
-    void theAboutBoxIsLight()
+    // The About box, and the real desktop's question looked at while it waits
+    // for an answer.
+    void theBoxesAreLight()
     {
         AboutBox about;
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        const QImage image = drawn(&about);
-        QCOMPARE(mostOf(image), QColor(0xEFEFEF));
-        QVERIFY(hasDarkText(image));
-    }
-
-    // The real desktop's question, looked at while it waits for an answer.
-    void questionsAreLight()
-    {
+        QList<QImage> images{drawn(&about)};
         SystemDesktop desktop;
-        QImage image;
         QTimer::singleShot(0, [&] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                image = drawn(box);
+                images.append(drawn(box));
                 box->reject();
             }
         });
         desktop.confirm(QStringLiteral("初期化確認"), QStringLiteral("初期化してよろしいですか？"));
-        QVERIFY(!image.isNull());
-        QCOMPARE(mostOf(image), QColor(0xEFEFEF));
-        QVERIFY(hasDarkText(image));
+        QCOMPARE(images.size(), 2);
+        for (const QImage &image : images) {
+            QCOMPARE(mostOf(image), QColor(0xEFEFEF));
+            QVERIFY(hasDarkText(image));
+        }
     }
 };
 

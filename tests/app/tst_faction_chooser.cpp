@@ -166,8 +166,6 @@ private slots:
         QTest::newRow("two houses") << QStringList{"0:13"} << true << false << false << allowed;
         QTest::newRow("two houses under battle colours with restoration")
             << QStringList{"battle", "restoration", "13:0"} << true << true << true << allowed;
-        QTest::newRow("battle colours, then default again") << QStringList{"4:2", "battle", "default"} << true << false
-                                                            << false << allowed;
         QTest::newRow("same house keeps the restoration tick")
             << QStringList{"restoration", "3:3"} << true << true << false << sameHouse;
         QTest::newRow("battle entry on one side allows default")

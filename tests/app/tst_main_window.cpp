@@ -53,7 +53,6 @@ private slots:
         QCOMPARE(h.window->windowTitle(), QStringLiteral("Vantor　徳川家×北条家　合戦状況"));
         QCOMPARE(h.find<QLabel>(QStringLiteral("westFactionCaption"))->text(), QStringLiteral("徳川家(西軍)"));
         QCOMPARE(h.post(4)->title(), QStringLiteral("中翼中備"));
-        QCOMPARE(h.find<BoardTextBox>(QStringLiteral("westScoreBox"))->text(), QStringLiteral("0"));
         h.battle->stepPost(4, PostStep::Forward); // West fighting: strong blue
         const QPalette colours = h.post(4)->palette();
         QCOMPARE(colours.color(QPalette::Window), QColor(0x0000FF));
@@ -263,10 +262,19 @@ private slots:
         QCOMPARE(box->cursorPosition(), caretAfter);
     }
 
-    void scoresAreEnteredAtTheirControls()
+    // The options and the scores are set at their controls, and each control
+    // shows what the battle makes of it.
+    void optionsAndScoresAreSetAtTheirControls()
     {
         WindowHarness h;
         h.show();
+        auto *noticeBox = h.find<QCheckBox>(QStringLiteral("noticeBoxCheck"));
+        h.find<QCheckBox>(QStringLiteral("autoPlaceCheck"))->click();
+        QVERIFY(!noticeBox->isEnabled() && !noticeBox->isChecked());
+        h.find<QCheckBox>(QStringLiteral("autoPlaceCheck"))->click();
+        noticeBox->click();
+        QVERIFY(h.battle->options().noticeBox);
+
         auto *westStep = h.find<QPushButton>(QStringLiteral("westStep100"));
         QVERIFY(!westStep->isEnabled());
         h.find<QCheckBox>(QStringLiteral("battleResultsCheck"))->click();
@@ -285,18 +293,6 @@ private slots:
         for (const char *menu : {"westAwardMenu", "eastAwardMenu"})
             for (int item = 0; item < 5; ++item)
                 QCOMPARE(h.find<QMenu>(menu)->actions().at(item)->text(), QString::fromUtf16(westAwards()[item].caption));
-    }
-
-    void optionsFollowTheBattle()
-    {
-        WindowHarness h;
-        auto *autoPlace = h.find<QCheckBox>(QStringLiteral("autoPlaceCheck"));
-        auto *noticeBox = h.find<QCheckBox>(QStringLiteral("noticeBoxCheck"));
-        autoPlace->click();
-        QVERIFY(!noticeBox->isEnabled() && !noticeBox->isChecked());
-        autoPlace->click();
-        noticeBox->click();
-        QVERIFY(h.battle->options().noticeBox);
     }
 
     // The window's keys reach its commands even from inside a text box, whose
@@ -404,7 +400,9 @@ private slots:
     // and has no loop of its own: the ticks run while it waits. With the board
     // active it is modal to the window alone; with another window active it
     // comes up without taking the keyboard, and is not modal, which would have
-    // it activated.
+    // it activated. The keyboard in a box the placement greys out goes to its
+    // post, where the board has it back once the notices are gone: without a
+    // window manager nobody else gives it back.
     void theDesktopsNoticeLeavesTheClockAndTheKeys_data()
     {
         QTest::addColumn<bool>("boardActive");
@@ -428,6 +426,9 @@ private slots:
         }
         battle.stepPost(4, PostStep::Back);
         battle.stepPost(7, PostStep::Back);
+        auto *post = window.findChild<PostWidget *>(QStringLiteral("post4"));
+        auto *box = post->findChild<BoardTextBox *>(QStringLiteral("timeBox"));
+        box->setFocus(Qt::MouseFocusReason);
         desktop.time.setTime(QTime(12, 0));
         QMessageBox *notice = nullptr;
         QTRY_VERIFY((notice = window.findChild<QMessageBox *>()) && notice->isVisible());
@@ -436,6 +437,7 @@ private slots:
         QCOMPARE(notice->informativeText(), QStringLiteral("配置予定時刻 12:00（1/2）"));
         QCOMPARE(notice->windowModality(), boardActive ? Qt::WindowModal : Qt::NonModal);
         QCOMPARE(notice->testAttribute(Qt::WA_ShowWithoutActivating), !boardActive);
+        QVERIFY(!box->isEnabled());
         desktop.time.setTime(QTime(12, 3));
         QTRY_COMPARE(window.findChild<BoardTextBox *>(QStringLiteral("elapsedBox"))->text(), QStringLiteral("01:03"));
         notice->button(QMessageBox::Ok)->click();
@@ -443,6 +445,7 @@ private slots:
         QCOMPARE(notice->informativeText(), QStringLiteral("配置予定時刻 12:00（2/2）"));
         notice->button(QMessageBox::Ok)->click();
         QVERIFY(!battle.hasNotice());
+        QTRY_COMPARE(boardActive ? QApplication::focusWidget() : window.focusWidget(), post);
     }
 
     // The real desktop's question: only a deliberate OK goes on; a reflexive

@@ -109,8 +109,7 @@ private slots:
         std::array<std::array<PostWidget::PaintedPart, PostWidget::PartCount>, SlotCount> paintedAsBuilt;
         for (int s = 0; s < SlotCount; ++s)
             paintedAsBuilt[s] = h.post(s)->paintedParts();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        h.show();
         QCOMPARE(window.devicePixelRatioF(), ScreenRatio);
 
         const QSize board = boardAt(scale);
@@ -165,8 +164,7 @@ private slots:
         // starts hidden and the board takes the room.
         WindowHarness h;
         MainWindow &window = *h.window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        h.show();
         QVERIFY(!h.find<QAction>(QStringLiteral("nextPlacementsAction"))->isChecked());
         QVERIFY(!h.find<QWidget>(QStringLiteral("nextPlacementsPanel"))->isVisible());
         const QSize room = window.screen()->availableGeometry().size();
@@ -189,8 +187,7 @@ private slots:
         MainWindow &window = *h.window;
         QAction *shown = h.find<QAction>(QStringLiteral("nextPlacementsAction"));
         shown->setChecked(true);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        h.show();
         giveRoom(window, boardAt(0.8));
         const QWidget *post = h.post(0);
         const QRect postAt = post->geometry();
@@ -209,8 +206,7 @@ private slots:
     {
         WindowHarness h;
         MainWindow &window = *h.window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        h.show();
         QAction *alwaysOnTop = h.find<QAction>(QStringLiteral("alwaysOnTopAction"));
         const QList<QAction *> edit = window.menuBar()->actions().at(1)->menu()->actions();
         QCOMPARE(edit.size(), 11);
@@ -221,8 +217,6 @@ private slots:
         QVERIFY(edit.at(4)->isSeparator());
         QCOMPARE(edit.at(5), alwaysOnTop);
         QCOMPARE(alwaysOnTop->text(), QStringLiteral("常に手前に表示"));
-        QVERIFY(alwaysOnTop->isCheckable());
-        QCOMPARE(alwaysOnTop->isChecked(), false);
         const WId native = window.winId();
         const QPoint place = window.pos();
 

@@ -28,12 +28,6 @@ MiniWindow *miniWindow()
     return nullptr;
 }
 
-void showBoard(WindowHarness &h)
-{
-    h.window->show();
-    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
-}
-
 // Ctrl+M on the board. Qt's offscreen platform activates every window shown,
 // the mini window too, where a desktop leaves the board active (as the
 // end-to-end test shows): the board is made active again first.
@@ -115,7 +109,7 @@ private slots:
     void ctrlMOpensACompactStripAndClosesIt()
     {
         WindowHarness h(11, 0);
-        showBoard(h);
+        h.show();
         QVERIFY(!miniWindow());
         auto *typing = h.find<QWidget>(QStringLiteral("elapsedBox")); // the key is the window's there too
         typing->setFocus();
@@ -150,7 +144,7 @@ private slots:
     void itsRowsAreTheListsFirst()
     {
         WindowHarness h(11, 0);
-        showBoard(h);
+        h.show();
         for (int slot : {4, 13, 0, 8, 10, 16, 2}) {
             h.battle->stepPost(slot, PostStep::Back);
             h.desktop.advanceMinutes(3);
@@ -205,7 +199,7 @@ private slots:
     {
         QFETCH(QString, way);
         WindowHarness h;
-        showBoard(h);
+        h.show();
         QAction *clickThrough = h.find<QAction>(QStringLiteral("clickThroughAction"));
         QVERIFY(!clickThrough->isEnabled());
         pressCtrlM(h);
@@ -250,7 +244,7 @@ private slots:
     void itIsDraggedByAnyPartAndStaysOnTheScreen()
     {
         WindowHarness h;
-        showBoard(h);
+        h.show();
         h.find<QAction>(QStringLiteral("miniWindowAction"))->trigger();
         MiniWindow *mini = miniWindow();
         QVERIFY(QTest::qWaitForWindowExposed(mini));
@@ -270,11 +264,13 @@ private slots:
     }
 
     // A double click on a row brings the board back, minimised or not, with the
-    // keyboard on that post; the post is chosen, not played.
-    void aDoubleClickOnARowBringsTheBoardToThePost()
+    // keyboard on that post; the post is chosen, not played. Closing the board
+    // asks from the board, brought back if it was minimised: the mini window
+    // has no way out of its own.
+    void theMinimisedBoardComesBack()
     {
         WindowHarness h(11, 0);
-        showBoard(h);
+        h.show();
         h.battle->stepPost(4, PostStep::Back);
         h.desktop.set(11, 30);
         h.battle->stepPost(13, PostStep::Back);
@@ -291,15 +287,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), h.post(13));
         QCOMPARE(int(h.battle->post(13).status), int(OwnAwaiting));
         QVERIFY(mini->isVisible());
-    }
 
-    // Closing the board asks from the board, brought back if it was minimised;
-    // the mini window has no way out of its own.
-    void closingTheMinimisedBoardAsksFromTheBoard()
-    {
-        WindowHarness h;
-        showBoard(h);
-        h.find<QAction>(QStringLiteral("miniWindowAction"))->trigger();
         h.window->showMinimized();
         QTRY_VERIFY(h.window->isMinimized());
         h.desktop.answers = {false};
@@ -307,7 +295,7 @@ private slots:
         QCOMPARE(h.desktop.asked.size(), 1);
         QCOMPARE(h.desktop.asked.at(0).title, QStringLiteral("終了確認"));
         QVERIFY(!h.window->isMinimized());
-        QVERIFY(h.window->isVisible() && miniWindow()->isVisible());
+        QVERIFY(h.window->isVisible() && mini->isVisible());
     }
 };
 

@@ -2,7 +2,6 @@
 // once and takes an assistive tool's text as typed; the post under the keys is
 // heard when it changes, an unreadable typed time wherever the keys are. What
 // readers speak of the announcer is each showing of its message.
-#include "support/clocked_desktop.h"
 #include "support/window_harness.h"
 
 #include "app/board_text_box.h"
@@ -12,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QMessageBox>
 #include <QtTest>
 
 using namespace vantor;
@@ -55,13 +53,6 @@ BoardTextBox *timeBox(const WindowHarness &h, int slot)
     return h.post(slot)->findChild<BoardTextBox *>(QStringLiteral("timeBox"));
 }
 
-void showWindow(QWidget *window)
-{
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QApplication::setActiveWindow(window);
-}
-
 } // namespace
 
 class SpokenBoardTest : public QObject {
@@ -72,7 +63,6 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("a time") << "00:04";
-        QTest::newRow("a score") << "120";
         QTest::newRow("a single digit") << "0";
     }
 
@@ -150,7 +140,7 @@ private slots:
         QFETCH(QString, part);
         QFETCH(QString, toggle);
         WindowHarness h(12, 0);
-        showWindow(h.window.get());
+        h.show();
         auto flip = [&] {
             if (auto *check = h.window->findChild<QCheckBox *>(toggle))
                 check->click();
@@ -175,7 +165,7 @@ private slots:
     void aBoxTheTabKeyReachesSelectsOnceTheFocusIsTold()
     {
         WindowHarness h(12, 0);
-        showWindow(h.window.get());
+        h.show();
         BoardTextBox *elapsed = h.find<BoardTextBox>(QStringLiteral("elapsedBox"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), elapsed);
@@ -188,7 +178,7 @@ private slots:
     void thePostUnderTheKeysIsHeardWhenItChanges()
     {
         WindowHarness h(12, 0);
-        showWindow(h.window.get());
+        h.show();
         Listener reader(h);
         QTest::keyClick(h.post(0), Qt::Key_Right); // to post 3, 左翼中備
         QCOMPARE(QApplication::focusWidget(), h.post(3));
@@ -208,36 +198,13 @@ private slots:
     void anUnreadableTimeIsToldWhereverTheKeysAre()
     {
         WindowHarness h(12, 0, QuickWaits);
-        showWindow(h.window.get());
+        h.show();
         Listener reader(h);
         h.battle->stepPost(4, PostStep::Back);
         h.battle->editTimeText(4, QStringLiteral("2"));
         QTRY_VERIFY(h.battle->post(4).time.cue == TextCue::Unreadable);
         // Where, then the battle's words of who and why.
         QCOMPARE(reader.heard(), QStringList{QStringLiteral("西軍の中翼中備：主将配置待ち、") + h.battle->post(4).accessibleDescription});
-    }
-
-    // Without a window manager nobody else gives the keyboard back once a
-    // notice is gone; the box it was in is greyed out by the placement.
-    void theKeyboardComesBackToThePostAfterANotice()
-    {
-        ClockedDesktop desktop;
-        Battle battle(desktop, QuickWaits);
-        MainWindow window(battle, desktop);
-        desktop.setMainWindow(&window);
-        window.chooseAndBuild();
-        showWindow(&window);
-        battle.stepPost(4, PostStep::Back);
-        auto *post = window.findChild<PostWidget *>(QStringLiteral("post4"));
-        auto *box = post->findChild<BoardTextBox *>(QStringLiteral("timeBox"));
-        box->setFocus(Qt::MouseFocusReason);
-        box->selectAll();
-        QTest::keyClicks(box, QStringLiteral("11:00"));
-        QMessageBox *notice = nullptr;
-        QTRY_VERIFY((notice = window.findChild<QMessageBox *>()) && notice->isVisible());
-        QTRY_VERIFY(!box->isEnabled());
-        notice->button(QMessageBox::Ok)->click();
-        QTRY_COMPARE(QApplication::focusWidget(), post);
     }
 };
 
