@@ -297,7 +297,8 @@ private slots:
 
     // The window's keys reach its commands even from inside a text box, whose
     // own undo and copy would take them. 元に戻す is greyed out until there is a
-    // change to take back; the 初期化 button, which asks nothing, says how.
+    // change to take back; the 初期化 button, which asks nothing, says how to
+    // take it back.
     void windowKeysWinOverTheBoxes()
     {
         WindowHarness h;
@@ -367,7 +368,7 @@ private slots:
         QVERIFY(h.window->close());
     }
 
-    // Which parts each mode shows is the board's; the switch reaches every post.
+    // The switch reaches every post, and each shows the parts of its mode.
     void displayModesShowTheirParts_data()
     {
         using Part = PostWidget::Part;

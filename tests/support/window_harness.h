@@ -51,10 +51,11 @@ struct WindowHarness {
         window->chooseAndBuild();
     }
 
+    // On screen and active, the keys going to it.
     void show() const
     {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
     template <typename Widget = QWidget>
