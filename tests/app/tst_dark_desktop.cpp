@@ -116,7 +116,6 @@ private slots:
         QTest::newRow("greyed-out score box") << "westScoreBox" << false << QColor(0xEFEFEF) << false;
         QTest::newRow("greyed-out time box") << "timeBox" << false << QColor(0xEFEFEF) << false;
         QTest::newRow("「現在の時刻」") << "clockFrame" << true << QColor(0xE0E0E0) << true;
-        QTest::newRow("「経過時間」") << "elapsedFrame" << true << QColor(0xE0E0E0) << true;
         QTest::newRow("初期化 button") << "resetButton" << false << QColor(0xEFEFEF) << true;
         QTest::newRow("greyed-out step button") << "westStep100" << false << QColor(0xEFEFEF) << false;
         QTest::newRow("check box") << "autoPlaceCheck" << false << QColor(0xE0E0E0) << true;

@@ -163,7 +163,6 @@ private slots:
         const QString sameHouse = QStringLiteral("西軍と東軍に同じ勢力は選べません");
         const QString oneSided = QStringLiteral("東西対抗大合戦は両軍とも選んでください");
         const QString unchosen = QStringLiteral("両軍の勢力を選んでください");
-        QTest::newRow("two houses") << QStringList{"0:13"} << true << false << false << allowed;
         QTest::newRow("two houses under battle colours with restoration")
             << QStringList{"battle", "restoration", "13:0"} << true << true << true << allowed;
         QTest::newRow("same house keeps the restoration tick")

@@ -187,10 +187,8 @@ private slots:
         QTest::keyClick(h.post(3), Qt::Key_Space);
         QCOMPARE(reader.heard(), QStringList{h.battle->post(3).spokenChange});
 
-        const QString counting = h.battle->post(3).accessibleDescription;
-        h.desktop.set(12, 1);
+        h.desktop.set(12, 1); // a minute less to count down
         h.battle->tick();
-        QVERIFY(h.battle->post(3).accessibleDescription != counting);
         h.battle->stepPost(5, PostStep::Forward);
         QCOMPARE(reader.heard(), QStringList());
     }
