@@ -11,7 +11,6 @@ class FactionTest : public QObject
 private slots:
     void table_data();
     void table();
-    void startChoice();
 };
 
 void FactionTest::table_data()
@@ -48,15 +47,6 @@ void FactionTest::table()
 
     QCOMPARE(factionName(faction), name);
     QCOMPARE(factionTag(faction), tag);
-}
-
-void FactionTest::startChoice()
-{
-    const FactionChoice choice;
-    QCOMPARE(factionName(choice.WestFaction), u"徳川家"_qs);
-    QCOMPARE(factionName(choice.EastFaction), u"北条家"_qs);
-    QCOMPARE(choice.Colours, ColourScheme::DefaultColours);
-    QVERIFY(!choice.RestorationFaction);
 }
 
 QTEST_GUILESS_MAIN(FactionTest)

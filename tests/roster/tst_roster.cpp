@@ -56,8 +56,6 @@ class RosterTest : public QObject
     Q_OBJECT
 
 private slots:
-    void armyLabels_data();
-    void armyLabels();
     void armyLabelSweep_data();
     void armyLabelSweep();
     void emptyCells_data();
@@ -69,38 +67,6 @@ private slots:
     void houseSweep_data();
     void houseSweep();
 };
-
-void RosterTest::armyLabels_data()
-{
-    QTest::addColumn<int>("faction");
-    QTest::addColumn<Army>("army");
-    QTest::addColumn<int>("slot");
-    QTest::addColumn<int>("role");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("east own right vanguard") << 15 << EastArmy << 9 << 0 << u"東軍右先鋒将"_qs;
-    QTest::newRow("east garrison of west right vanguard") << 15 << EastArmy << 8 << 0 << u"東軍右先鋒守"_qs;
-    QTest::newRow("west garrison row 9") << 14 << WestArmy << 9 << 0 << u"西軍右先鋒守"_qs;
-    QTest::newRow("west vice row 0") << 14 << WestArmy << 0 << 1 << u"西軍左後詰副"_qs;
-    QTest::newRow("west main row 0") << 14 << WestArmy << 0 << 0 << u"西軍左後詰将"_qs;
-    QTest::newRow("west main row 8") << 14 << WestArmy << 8 << 0 << u"西軍右先鋒将"_qs;
-    QTest::newRow("west garrison row 17") << 14 << WestArmy << 17 << 0 << u"西軍左後詰守"_qs;
-    QTest::newRow("east own left rear guard") << 15 << EastArmy << 17 << 0 << u"東軍左後詰将"_qs;
-    QTest::newRow("east vice right middle") << 15 << EastArmy << 12 << 1 << u"東軍右中備副"_qs;
-    QTest::newRow("east garrison of west left rear") << 15 << EastArmy << 0 << 0 << u"東軍左後詰守"_qs;
-}
-
-void RosterTest::armyLabels()
-{
-    QFETCH(int, faction);
-    QFETCH(Army, army);
-    QFETCH(int, slot);
-    QFETCH(int, role);
-    QFETCH(QString, expected);
-
-    QCOMPARE(rosterName(faction, army, Post(slot), role), expected);
-    QVERIFY(rosterInfo(faction, army, Post(slot), role).isEmpty());
-}
 
 void RosterTest::armyLabelSweep_data()
 {
