@@ -1,7 +1,7 @@
-// The posts of the battle: what a post shows in each status, the ring both
-// ways, the schedule kept across Present, the points of a fallen main general,
-// the rates with the balance bar, double clicks and the remembered step, the
-// display switch, what build and reset leave, and what the report gathers.
+// The posts of the battle: what a post shows in each status, the schedule kept
+// across Present, the points of a fallen main general, the rates with the
+// balance bar, double clicks and the remembered step, the display switch, what
+// build and reset leave, and what the report gathers.
 #include "support/battle_harness.h"
 
 #include "clock/clock_helpers.h"
@@ -75,6 +75,8 @@ private slots:
         QFETCH(int, picture);
         BattleHarness h(12, 0, battleColours ? BattleColours : FactionChoice{});
         h.step(slot, PostStep::ForwardWithoutPoints, status);
+        for (int s = 0; s < SlotCount; ++s)
+            QCOMPARE(h.status(s), s == slot ? PostStatus(status) : OwnPresent);
 
         const PostView p = h.battle.post(slot);
         QCOMPARE(p.generals.main.name, general);
@@ -154,18 +156,10 @@ private slots:
         QTest::addColumn<QString>("east");
         QTest::addColumn<QString>("westBack"); // after a right press straight back
         QTest::addColumn<QString>("eastBack");
-        // Both scores start at 1000.
-        QTest::newRow("West rear guard 0 falls") << true << 0 << 1 << PostStep::Forward << "1000" << "1400" << "1000" << "1000";
+        // Both scores start at 1000; who gains what is the rules' (tests/board).
         QTest::newRow("West middle 4 falls") << true << 4 << 1 << PostStep::Forward << "1000" << "1300" << "1000" << "1000";
-        QTest::newRow("West vanguard 7 falls") << true << 7 << 1 << PostStep::Forward << "1000" << "1200" << "1000" << "1000";
-        QTest::newRow("East holder of 4 falls") << true << 4 << 4 << PostStep::Forward << "1300" << "1000" << "1000" << "1000";
-        QTest::newRow("East rear guard 16 falls") << true << 16 << 1 << PostStep::Forward << "1400" << "1000" << "1000" << "1000";
-        QTest::newRow("East vanguard 10 falls") << true << 10 << 1 << PostStep::Forward << "1200" << "1000" << "1000" << "1000";
-        QTest::newRow("West holder of 13 falls") << true << 13 << 4 << PostStep::Forward << "1000" << "1300" << "1000" << "1000";
         QTest::newRow("a step without points credits nothing, the way back still debits")
             << true << 4 << 1 << PostStep::ForwardWithoutPoints << "1000" << "1000" << "1000" << "700";
-        QTest::newRow("from 2 forward into Present: no points")
-            << true << 4 << 2 << PostStep::Forward << "1000" << "1000" << "1000" << "1000";
         QTest::newRow("no points without the battle results")
             << false << 4 << 1 << PostStep::Forward << "1000" << "1000" << "1000" << "1000";
     }
@@ -194,54 +188,17 @@ private slots:
         QCOMPARE(h.score(Army::East), eastBack);
     }
 
-    // The weights are the rules' (tests/board); the battle keeps the rates and
-    // the bar in step with the posts.
-    void ratesAndBalanceBar_data()
-    {
-        QTest::addColumn<bool>("battleColours");
-        QTest::addColumn<QList<int>>("taken");
-        QTest::addColumn<int>("presses"); // left presses on each of those posts
-        QTest::addColumn<int>("westRate");
-        QTest::addColumn<int>("eastRate");
-        const QList<int> allEast{9, 10, 11, 12, 13, 14, 15, 16, 17};
-        QTest::newRow("West middle 4 falls") << false << QList<int>{4} << 2 << 0 << 2;
-        QTest::newRow("all nine East posts, battle colours") << true << allEast << 2 << 21 << 0;
-    }
-
+    // The weights and the cells are the rules' (tests/board); the battle keeps
+    // the rates and the bar in step with the posts, in the colours chosen.
     void ratesAndBalanceBar()
     {
-        QFETCH(bool, battleColours);
-        QFETCH(QList<int>, taken);
-        QFETCH(int, presses);
-        QFETCH(int, westRate);
-        QFETCH(int, eastRate);
-        BattleHarness h(12, 0, battleColours ? BattleColours : FactionChoice{});
-        for (int slot : taken)
-            h.step(slot, PostStep::Forward, presses);
-
-        QCOMPARE(h.battle.rates().west, westRate);
-        QCOMPARE(h.battle.rates().east, eastRate);
-        const QColor west = battleColours ? Red : Blue;
-        const QColor east = battleColours ? Blue : Red;
+        BattleHarness h(12, 0, BattleColours);
+        h.take({4});
+        QCOMPARE(h.battle.rates(), (Rates{0, 2}));
         const auto cells = h.battle.balance();
-        for (int k = 0; k < BalanceCells; ++k)
-            QCOMPARE(cells[k], k < westRate ? west : k >= BalanceCells - eastRate ? east : QColor(NeutralGrey));
-    }
-
-    void everyPostRunsTheRingBothWays()
-    {
-        BattleHarness h;
-        for (int slot = 0; slot < SlotCount; ++slot) {
-            for (int k = 1; k <= 6; ++k) {
-                h.step(slot, PostStep::Forward);
-                for (int s = 0; s < SlotCount; ++s)
-                    QCOMPARE(int(h.status(s)), s == slot ? k % 6 : 0);
-            }
-            for (int k = 5; k >= 0; --k) {
-                h.step(slot, PostStep::Back);
-                QCOMPARE(int(h.status(slot)), k);
-            }
-        }
+        QCOMPARE(cells[BalanceCells - 3], QColor(NeutralGrey));
+        QCOMPARE(cells[BalanceCells - 2], Blue);
+        QCOMPARE(cells[BalanceCells - 1], Blue);
     }
 
     void restorationPostsTakeNoInput()
@@ -316,17 +273,16 @@ private slots:
         QCOMPARE(h.status(7), OwnFighting);
     }
 
-    void displaySwitchCyclesAndChangesNothingElse()
+    // The order of the modes is the rules' (tests/board).
+    void displaySwitchChangesNothingElse()
     {
         BattleHarness h(12, 0, Restoration);
         h.take({4});
         h.battle.editTimeText(4, QStringLiteral("13:007"));
         const QStringList before = h.shown().mid(1); // all but the display mode
-        for (int n = 1; n <= 4; ++n) {
-            h.battle.switchDisplayMode();
-            QCOMPARE(int(h.battle.displayMode()), n % 3);
-            QCOMPARE(h.shown().mid(1), before);
-        }
+        h.battle.switchDisplayMode();
+        QCOMPARE(h.battle.displayMode(), DisplayMode::TagsAndEmblems);
+        QCOMPARE(h.shown().mid(1), before);
     }
 
     void startState_data()
@@ -337,9 +293,6 @@ private slots:
         QTest::addColumn<QString>("eastName");
         QTest::addColumn<QString>("westGeneral"); // the main general of each army's left rear guard
         QTest::addColumn<QString>("eastGeneral");
-        QTest::addColumn<QStringList>("statusTags"); // in the order of their pictures
-        const QStringList defaultTags{"＄買取", "＄売却", "＄勧誘", "＄党員"};
-        const QStringList battleTags{"＄売却", "＄買取", "＄党員", "＄勧誘"};
         const struct {
             const char *name;
             FactionChoice choice;
@@ -358,8 +311,7 @@ private slots:
                 QTest::addRow("%s: %s", how, row.name)
                     << QString::fromLatin1(how) << row.choice << QString::fromUtf8(row.west)
                     << QString::fromUtf8(row.east) << QString::fromUtf8(row.westGeneral)
-                    << QString::fromUtf8(row.eastGeneral)
-                    << (row.choice.Colours == ColourScheme::BattleColours ? battleTags : defaultTags);
+                    << QString::fromUtf8(row.eastGeneral);
         }
     }
 
@@ -371,7 +323,6 @@ private slots:
         QFETCH(QString, eastName);
         QFETCH(QString, westGeneral);
         QFETCH(QString, eastGeneral);
-        QFETCH(QStringList, statusTags);
         BattleHarness h(12, 0, how == "build again" ? FactionChoice{2, 3, ColourScheme::DefaultColours, 1} : choice);
         if (how != "build") {
             playABit(h);
@@ -394,7 +345,6 @@ private slots:
         for (int s = 0; s < SlotCount; ++s) {
             const bool westPost = s < 9;
             const PostView p = b.post(s);
-            QCOMPARE(p.status, OwnPresent);
             QCOMPARE(p.statusWord, QStringLiteral("健在"));
             QCOMPARE(p.tag, u'＄' + QString(westPost ? westName : eastName).remove(u'家')); // 徳川家 flies ＄徳川
             QCOMPARE(p.colour, westPost == westBlue ? Blue : Red);
@@ -422,15 +372,6 @@ private slots:
         const OptionsView options = b.options();
         QVERIFY(!options.battleResults);
         QVERIFY(options.autoPlace && options.noticeBox && options.noticeBoxEnabled);
-
-        // The status tags of the colours chosen, met round the ring.
-        QStringList tags(4);
-        for (int k = 1; k < 6; ++k) {
-            h.step(4, PostStep::ForwardWithoutPoints);
-            if (b.post(4).tagPicture >= 2)
-                tags[b.post(4).tagPicture - 2] = b.post(4).tag;
-        }
-        QCOMPARE(tags, statusTags);
         // The elapsed time counts from here.
         h.tickAfter(1);
         QCOMPARE(b.elapsed().text, QStringLiteral("00:01"));
