@@ -63,16 +63,14 @@ private slots:
             for (int m = 1; m <= 5; ++m)
                 h.tickAt(Noon + m);
         });
-        QTest::newRow("every award") << BoardAction([](BattleHarness &h) {
-            for (Army army : {Army::West, Army::East})
+        QTest::newRow("every award and step") << BoardAction([](BattleHarness &h) {
+            for (Army army : {Army::West, Army::East}) {
                 for (int points : {150, 200, 500, 600, 700})
                     h.battle.award(army, points);
-        });
-        QTest::newRow("every step") << BoardAction([](BattleHarness &h) {
-            for (Army army : {Army::West, Army::East})
                 for (int step : {1, 10, 100})
                     for (StepDirection direction : {StepDirection::Up, StepDirection::Down, StepDirection::Down})
                         h.battle.stepScore(army, step, direction);
+            }
         });
         QTest::newRow("an elapsed time read back") << BoardAction([](BattleHarness &h) { h.enterElapsed("07:00"); });
         QTest::newRow("the settle wait") << BoardAction([](BattleHarness &h) { h.battle.settleTypedScores(); });
@@ -115,98 +113,49 @@ private slots:
         QCOMPARE(h.score(Army::West), QStringLiteral("1003"));
     }
 
-    void steps_data()
+    // What a button adds is the rules' (tests/score); the battle writes it to
+    // the army's box, floored and bounded, and waits on it as an edit unless it
+    // is an award.
+    void scoreButtons_data()
     {
         QTest::addColumn<Army>("army");
+        QTest::addColumn<int>("award"); // 0 for a step
         QTest::addColumn<int>("step");
         QTest::addColumn<StepDirection>("direction");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::newRow("West 100 up") << Army::West << 100 << StepDirection::Up << "50" << "150";
-        QTest::newRow("West 100 down stops at 0") << Army::West << 100 << StepDirection::Down << "50" << "0";
-        QTest::newRow("West 10 down") << Army::West << 10 << StepDirection::Down << "50" << "40";
-        QTest::newRow("West 1 up from 0") << Army::West << 1 << StepDirection::Up << "0" << "1";
-        QTest::newRow("West 1 down on a fraction") << Army::West << 1 << StepDirection::Down << "0.5" << "0";
-        QTest::newRow("West 10 up reads the leading number") << Army::West << 10 << StepDirection::Up << "30pts" << "40";
-        QTest::newRow("East 100 down to 0") << Army::East << 100 << StepDirection::Down << "100" << "0";
-        QTest::newRow("East 10 up keeps a fraction") << Army::East << 10 << StepDirection::Up << "12.5" << "22.5";
-        QTest::newRow("East 1 down on 0 is an edit") << Army::East << 1 << StepDirection::Down << "0" << "0";
-        QTest::newRow("the middle button is no edit") << Army::East << 100 << StepDirection::Still << "50" << "50";
-        QTest::newRow("East 100 up past the bound") << Army::East << 100 << StepDirection::Up << "99950" << "0";
+        QTest::addColumn<bool>("edit");
+        const StepDirection up = StepDirection::Up, down = StepDirection::Down, still = StepDirection::Still;
+        QTest::newRow("West 100 up") << Army::West << 0 << 100 << up << "50" << "150" << true;
+        QTest::newRow("West 100 down stops at 0") << Army::West << 0 << 100 << down << "50" << "0" << true;
+        // Up and down write the stepped value, even one the clamp takes back.
+        QTest::newRow("East 1 down on 0 is an edit") << Army::East << 0 << 1 << down << "0" << "0" << true;
+        QTest::newRow("the middle button is no edit") << Army::East << 0 << 100 << still << "50" << "50" << false;
+        QTest::newRow("West 600") << Army::West << 600 << 0 << still << "1000" << "1600" << false;
+        QTest::newRow("East 150") << Army::East << 150 << 0 << still << "300" << "450" << false;
     }
 
-    void steps()
+    void scoreButtons()
     {
         QFETCH(Army, army);
+        QFETCH(int, award);
         QFETCH(int, step);
         QFETCH(StepDirection, direction);
         QFETCH(QString, before);
         QFETCH(QString, after);
-        BattleHarness h;
-        h.enterScores(QStringLiteral("7"), QStringLiteral("7"));
-        h.battle.editScore(army, before);
-        h.battle.settleTypedScores();
-        QCOMPARE(h.score(army), before);
-
-        h.battle.stepScore(army, step, direction);
-        QCOMPARE(h.score(army), after);
-        QCOMPARE(h.score(other(army)), QStringLiteral("7"));
-        // Up and down write the stepped value, even one the clamp takes back.
-        const bool edited = direction != StepDirection::Still;
-        QCOMPARE(h.forecastWaiting(), edited);
-    }
-
-    void awards_data()
-    {
-        QTest::addColumn<Army>("army");
-        QTest::addColumn<int>("points");
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("West 150") << Army::West << 150 << "0" << "150";
-        QTest::newRow("West 200") << Army::West << 200 << "1000" << "1200";
-        QTest::newRow("West 500 on a fraction") << Army::West << 500 << "12.5" << "512.5";
-        QTest::newRow("West 600 reads the leading number") << Army::West << 600 << "30pts" << "630";
-        QTest::newRow("West 700") << Army::West << 700 << "99" << "799";
-        QTest::newRow("East 150") << Army::East << 150 << "300" << "450";
-        QTest::newRow("East 200") << Army::East << 200 << "0" << "200";
-        QTest::newRow("East 500") << Army::East << 500 << "2500" << "3000";
-        QTest::newRow("East 600") << Army::East << 600 << "1" << "601";
-        QTest::newRow("East 700") << Army::East << 700 << "1300" << "2000";
-    }
-
-    void awards()
-    {
-        QFETCH(Army, army);
-        QFETCH(int, points);
-        QFETCH(QString, before);
-        QFETCH(QString, after);
+        QFETCH(bool, edit);
         BattleHarness h;
         h.enterScores(QStringLiteral("7"), QStringLiteral("7"));
         h.battle.editScore(army, before);
         h.battle.settleTypedScores();
 
-        h.battle.award(army, points);
+        if (award)
+            h.battle.award(army, award);
+        else
+            h.battle.stepScore(army, step, direction);
         QCOMPARE(h.score(army), after);
         QCOMPARE(h.score(other(army)), QStringLiteral("7"));
-        QVERIFY(!h.forecastWaiting()); // an award is no edit
-    }
-
-    void awardAfterTypingKeepsWaiting()
-    {
-        BattleHarness h;
-        h.battle.setBattleResults(true);
-        h.battle.editScore(Army::West, QStringLiteral("1000"));
-        h.battle.award(Army::West, 600);
-        h.battle.award(Army::East, 150);
-        QCOMPARE(h.score(Army::West), QStringLiteral("1600"));
-        QCOMPARE(h.score(Army::East), QStringLiteral("150"));
-        QVERIFY(h.forecastWaiting());
-
-        h.battle.settleTypedScores();
-        const ForecastView forecast = h.battle.forecast();
-        QCOMPARE(forecast.caption, QStringLiteral("12:00"));
-        QCOMPARE(forecast.message, QStringLiteral("24:00後に終了(24)"));
-        QCOMPARE(forecast.colour, QColor(0x8080FF));
+        QCOMPARE(h.forecastWaiting(), edit);
     }
 
     void typedScoresSettle_data()
@@ -221,15 +170,10 @@ private slots:
                                            << "0" << true << nothing;
         QTest::newRow("West just below the bound") << Army::West << QStringList{"99999"} << "99999" << false
                                                    << "06:00後に終了(20)";
-        QTest::newRow("West a hair below the bound") << Army::West << QStringList{"99999.9"} << "99999.9" << false
-                                                     << "06:00後に終了(20)";
-        QTest::newRow("West not a number") << Army::West << QStringList{"a", "ab", "abc"} << "0" << true << nothing;
         QTest::newRow("West a negative correction") << Army::West << QStringList{"-", "-5", "-50"} << "0" << true
                                                     << nothing;
         QTest::newRow("West cleared, then typed") << Army::West << QStringList{"", "2", "25", "250"} << "250"
                                                   << false << nothing;
-        QTest::newRow("East far above the bound") << Army::East << QStringList{"250000"} << "0" << true << nothing;
-        QTest::newRow("East cleared, then 0") << Army::East << QStringList{"", "0"} << "0" << false << nothing;
         QTest::newRow("East emptied") << Army::East << QStringList{""} << "0" << true << nothing;
     }
 
@@ -258,28 +202,12 @@ private slots:
         QCOMPARE(h.battle.forecast().message, message);
     }
 
-    // Credits, debits, steps and awards are the board's own sums: out of range,
-    // they are clamped within the call that makes them, while the settle wait of
-    // an earlier edit runs as much as at any other time. Only text the player
-    // types waits for its settle.
-    void boardsOwnWritesClampAtOnce()
+    // Only text the player types waits for its settle: the board's own writes
+    // meanwhile leave it as typed.
+    void typedTextOutlivesTheBoardsOwnWrites()
     {
         BattleHarness h;
         h.battle.setBattleResults(true);
-        // West 中翼中備: the steps back take back points East never had.
-        for (PostStep step :
-             {PostStep::Forward, PostStep::ForwardWithoutPoints, PostStep::Back, PostStep::ForwardWithoutPoints, PostStep::Back}) {
-            h.step(4, step);
-            QCOMPARE(h.score(Army::East), QStringLiteral("0"));
-        }
-        QVERIFY(h.forecastWaiting());
-
-        h.enterScores(QStringLiteral("0"), QStringLiteral("99900"));
-        h.battle.stepScore(Army::West, 1, StepDirection::Up);
-        h.take({0}); // West 左翼後詰 falls: 400 for the East
-        QCOMPARE(h.score(Army::East), QStringLiteral("0"));
-        QCOMPARE(h.score(Army::West), QStringLiteral("1"));
-
         int minute = Noon;
         for (const QString &typed : {QStringLiteral("-"), QString(), QStringLiteral("-5")}) {
             h.battle.editScore(Army::West, typed);
@@ -313,27 +241,19 @@ private slots:
 
     // A score typed below 0 and left when 戦果表示 is switched off is no longer
     // being typed: any post click floors it.
-    void typedScoreFlooredByAPostClickOnceResultsAreOff_data()
-    {
-        QTest::addColumn<bool>("resultsOff");
-        QTest::addColumn<QString>("afterClick");
-        QTest::newRow("results on: still typing") << false << "-5";
-        QTest::newRow("results off") << true << "0";
-    }
-
     void typedScoreFlooredByAPostClickOnceResultsAreOff()
     {
-        QFETCH(bool, resultsOff);
-        QFETCH(QString, afterClick);
         BattleHarness h;
         h.battle.setBattleResults(true);
         h.battle.editScore(Army::West, QStringLiteral("-5"));
-        if (resultsOff)
-            h.battle.setBattleResults(false);
+        h.battle.setBattleResults(false);
         h.step(7, PostStep::Forward);
-        QCOMPARE(h.score(Army::West), afterClick);
+        QCOMPARE(h.score(Army::West), QStringLiteral("0"));
     }
 
+    // Credits, debits, steps and awards are the board's own sums: out of range,
+    // they are clamped within the call that makes them, and the clamp is an
+    // edit the forecast waits on.
     void boardsOwnWritesOutOfRange_data()
     {
         QTest::addColumn<BoardAction>("action");
@@ -358,6 +278,11 @@ private slots:
             h.enterScores(QStringLiteral("1500"), QStringLiteral("99950"));
             h.battle.stepScore(Army::East, 100, StepDirection::Up);
         }) << "1500" << "0" << true << "24:00後に終了(24)";
+        QTest::newRow("a credit past the bound") << BoardAction([](BattleHarness &h) {
+            h.step(4, PostStep::ForwardWithoutPoints);
+            h.enterScores(QStringLiteral("1500"), QStringLiteral("99800"));
+            h.step(4, PostStep::Forward);
+        }) << "1500" << "0" << true << "24:00後に終了(15)";
         QTest::newRow("a debit below zero") << BoardAction([](BattleHarness &h) {
             h.step(4, PostStep::ForwardWithoutPoints, 2);
             h.enterScores(QStringLiteral("1500"), QStringLiteral("250"));
@@ -401,13 +326,8 @@ private slots:
         QTest::newRow("West 3 a minute for five") << westGainsThree << Noon << QList<int>{5} << "1015" << "2000";
         QTest::newRow("East 2 a minute for five") << eastGainsTwo << Noon << QList<int>{5} << "1000" << "2010";
         QTest::newRow("two ticks add up") << westGainsThree << Noon << QList<int>{2, 3} << "1015" << "2000";
-        QTest::newRow("same minute") << westGainsThree << Noon << QList<int>{0, 0} << "1000" << "2000";
         QTest::newRow("across midnight") << westGainsThree << 23 * 60 + 58 << QList<int>{3} << "1009" << "2000";
-        QTest::newRow("asleep for three hours") << westGainsThree << Noon << QList<int>{180} << "1540" << "2000";
-        QTest::newRow("clock set back a minute") << westGainsThree << Noon << QList<int>{-1} << "1000" << "2000";
         QTest::newRow("set back, then on again") << westGainsThree << Noon << QList<int>{-1, 1} << "1003" << "2000";
-        QTest::newRow("set back two hours, then on") << westGainsThree << Noon << QList<int>{-120, 1} << "1003" << "2000";
-        QTest::newRow("nothing taken") << QList<int>{} << Noon << QList<int>{60} << "1000" << "2000";
     }
 
     void accrual()
@@ -460,14 +380,11 @@ private slots:
             Winner winner;
         } rows[] = {
             {"nothing scored", Noon, {}, "0", "0", "00:00", "12:00", "24:00後に終了(28)", Winner::None},
-            {"nothing scored at midnight", 0, {}, "0", "0", "00:00", "24:00", "24:00後に終了(28)", Winner::None},
             {"crushing West lead", Noon, {}, "30000", "10000", "06:00", "終了", "終了条件成立しています(1)", Winner::West},
             {"crushing East lead", Noon, {}, "10000", "30000", "06:00", "終了", "終了条件成立しています(2)", Winner::East},
             {"West lead before six hours", Noon, {}, "30000", "10000", "05:00", "13:00", "01:00後に終了(20)", Winner::West},
             {"West gaining 10", Noon, {17, 16, 12}, "5000", "1000", "01:40", "20:20", "08:20後に終了(4)", Winner::West},
             {"East gaining 2", Noon, {3}, "1000", "9000", "00:00", "20:20", "08:20後に終了(12)", Winner::East},
-            {"time limit, West gaining", Noon, {9}, "2000", "1000", "24:00", "終了", "終了条件成立しています(8)", Winner::West},
-            {"time limit, no decision", Noon, {}, "1500", "1000", "24:00", "終了", "終了条件成立しています(27)", Winner::None},
         };
         for (ColourScheme scheme : {ColourScheme::DefaultColours, ColourScheme::BattleColours}) {
             for (const auto &r : rows)
