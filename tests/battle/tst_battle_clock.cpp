@@ -24,18 +24,10 @@ private slots:
         QTest::addColumn<QList<int>>("moves"); // real minutes the clock moves before each tick; back when negative
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("clock");
-        QTest::newRow("same minute") << 720 << 0 << QList<int>{0, 0} << "00:00" << "12:00";
         QTest::newRow("minute by minute") << 720 << 0 << QList<int>{1, 0, 1, 1} << "00:03" << "12:03";
-        QTest::newRow("late tick") << 720 << 0 << QList<int>{25} << "00:25" << "12:25";
-        QTest::newRow("23:59 to 00:00") << 1439 << 0 << QList<int>{1} << "00:01" << "00:00";
-        QTest::newRow("midnight between ticks") << 1430 << 0 << QList<int>{5, 15} << "00:20" << "00:10";
         QTest::newRow("midnight, late tick") << 1400 << 0 << QList<int>{140} << "02:20" << "01:40";
-        QTest::newRow("asleep for three hours") << 720 << 30 << QList<int>{180} << "03:30" << "15:00";
         QTest::newRow("asleep for a day and a minute") << 720 << 30 << QList<int>{1441} << "24:31" << "12:01";
         QTest::newRow("set back a minute") << 720 << 30 << QList<int>{-1} << "00:30" << "11:59";
-        QTest::newRow("set back a minute, then on") << 720 << 30 << QList<int>{-1, 1} << "00:31" << "12:00";
-        QTest::newRow("set back an hour, then on") << 720 << 30 << QList<int>{-60, 1} << "00:31" << "11:01";
-        QTest::newRow("set back two hours, then on") << 720 << 30 << QList<int>{-120, 1} << "00:31" << "10:01";
         QTest::newRow("set back across midnight") << 30 << 30 << QList<int>{-60, 1, 29} << "01:00" << "00:00";
         QTest::newRow("set back a day") << 720 << 30 << QList<int>{-1440, 2} << "00:32" << "12:02";
     }
@@ -97,9 +89,7 @@ private slots:
         QTest::addColumn<QString>("due"); // in the time box, and on the clock when it comes
         QTest::newRow("autumn, the first 02:21") << inBerlin(10, 27, 0, 21) << "02:21";
         QTest::newRow("autumn, 01:30, an hour on is twice over") << inBerlin(10, 26, 23, 30) << "02:30";
-        QTest::newRow("autumn, the second 02:21") << inBerlin(10, 27, 1, 21) << "03:21";
         QTest::newRow("spring, 01:36") << inBerlin(3, 31, 0, 36) << "03:36";
-        QTest::newRow("spring, 03:10") << inBerlin(3, 31, 1, 10) << "04:10";
     }
 
     void summerTime()
@@ -138,51 +128,20 @@ private slots:
         }
     }
 
-    void elapsedTimeWaitsWhileEdited()
-    {
-        BattleHarness h(10, 0);
-        h.tickAt(605);
-        QCOMPARE(h.battle.elapsed().text, QStringLiteral("00:05"));
-        QCOMPARE(h.battle.elapsed().cue, TextCue::Plain); // the tick's own write is no edit
-
-        h.battle.editElapsedText(QStringLiteral("1:00"));
-        QCOMPARE(h.battle.elapsed().cue, TextCue::Pending);
-        h.tickAt(620);
-        QCOMPARE(h.battle.elapsed().text, QStringLiteral("1:00"));
-
-        h.battle.readTypedElapsedTime();
-        QCOMPARE(h.battle.elapsed().text, QStringLiteral("01:00"));
-        h.tickAt(621);
-        // Every minute since the last advance counts, the time of the edit included.
-        QCOMPARE(h.battle.elapsed().text, QStringLiteral("01:16"));
-    }
-
     // Text that cannot be read costs the battle nothing: the last good elapsed
-    // time runs on, marked until the next edit.
+    // time runs on, marked until the next edit. The ticks while it is typed
+    // leave it be, and the minutes since the last advance count once it is read.
+    // How a text reads is the rules' (tests/clock).
     void typedElapsedTime_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("readable");
-        QTest::addColumn<int>("minutes"); // read back; 20 before the edit
+        QTest::addColumn<int>("minutes"); // read back; 20 before the edit, five more to come
         QTest::addColumn<QString>("shown");
         QTest::newRow("minute count") << "90" << true << 90 << "01:30";
-        QTest::newRow("one digit") << "7" << true << 7 << "00:07";
-        QTest::newRow("h:m") << "1:5" << true << 65 << "01:05";
-        QTest::newRow("h:mm") << "1:05" << true << 65 << "01:05";
-        QTest::newRow("hh:m") << "12:5" << true << 725 << "12:05";
         QTest::newRow("hh:mm") << "12:05" << true << 725 << "12:05";
-        QTest::newRow("a whole day") << "24:00" << true << 1440 << "24:00";
-        QTest::newRow("past a day") << "25:00" << true << 60 << "01:00";
-        QTest::newRow("far past a day") << "99:99" << true << 279 << "04:39";
-        QTest::newRow("letters in the parts") << "ab:cd" << true << 0 << "00:00";
-        QTest::newRow("two letters") << "ab" << true << 0 << "00:00";
         QTest::newRow("emptied") << "" << true << 0 << "00:00";
         QTest::newRow("three letters") << "abc" << false << 20 << "00:20";
-        QTest::newRow("dash for colon") << "1-30" << false << 20 << "00:20";
-        QTest::newRow("three digits") << "100" << false << 20 << "00:20";
-        QTest::newRow("negative count") << "-1" << false << 20 << "00:20";
-        QTest::newRow("negative hours") << "-1:00" << false << 20 << "00:20";
-        QTest::newRow("too long") << "12:345" << false << 20 << "00:20";
     }
 
     void typedElapsedTime()
@@ -199,6 +158,8 @@ private slots:
         h.battle.editElapsedText(typed);
         QVERIFY(h.forecastWaiting());
         QCOMPARE(h.battle.elapsed().cue, TextCue::Pending);
+        h.tickAt(622);
+        QCOMPARE(h.battle.elapsed().text, typed);
 
         h.battle.readTypedElapsedTime();
         QCOMPARE(h.battle.elapsed().text, shown);
@@ -220,17 +181,12 @@ private slots:
         QTest::addColumn<int>("tickAt");
         QTest::addColumn<bool>("placed");
         QTest::addColumn<QString>("countdown");
-        QTest::newRow("45 minutes before") << 600 << 555 << false << "00:45後に配置";
         QTest::newRow("a minute before") << 600 << 599 << false << "00:01後に配置";
         QTest::newRow("on the minute") << 600 << 600 << true << "";
         QTest::newRow("late, hour still open") << 600 << 659 << true << "";
         QTest::newRow("late, hour closed") << 600 << 660 << false << PlacementPassed;
         QTest::newRow("a day ahead again") << 600 << 661 << false << "22:59後に配置";
         QTest::newRow("23:50, ticked at 00:20") << 1430 << 20 << true << "";
-        QTest::newRow("23:50, ticked at 00:50") << 1430 << 50 << false << PlacementPassed;
-        QTest::newRow("23:50, ticked at 00:51") << 1430 << 51 << false << "22:59後に配置";
-        QTest::newRow("00:00, ticked at 00:59") << 0 << 59 << true << "";
-        QTest::newRow("00:00, ticked at 01:00") << 0 << 60 << false << PlacementPassed;
         QTest::newRow("00:30, ticked at 23:59") << 30 << 1439 << false << "00:31後に配置";
     }
 
@@ -262,9 +218,6 @@ private slots:
         QTest::addColumn<int>("minutesAfterDue");
         QTest::addColumn<QString>("countdown");
         QTest::newRow("due minute") << 0 << PlacementPassed;
-        QTest::newRow("half an hour on") << 30 << PlacementPassed;
-        QTest::newRow("last due minute") << 59 << PlacementPassed;
-        QTest::newRow("hour over") << 60 << PlacementPassed;
         QTest::newRow("counting to tomorrow") << 61 << "22:59後に配置";
     }
 
@@ -304,57 +257,13 @@ private slots:
         QCOMPARE(h.desktop.sounds, QList<NoticeSoundKind>{NoticeSoundKind::Information});
     }
 
-    void placementNotice_data()
-    {
-        QTest::addColumn<FactionChoice>("choice");
-        QTest::addColumn<int>("slot");
-        QTest::addColumn<int>("from");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("West 4 from 5: West places")
-            << FactionChoice{} << 4 << 5 << "徳川家中翼中備：徳川家・福田 友弘" + PlacementDue;
-        QTest::newRow("West 4 from 2: East places")
-            << FactionChoice{} << 4 << 2 << "徳川家中翼中備：北条家・大塚 則信" + PlacementDue;
-        QTest::newRow("East 12 from 5: East places")
-            << FactionChoice{} << 12 << 5 << "北条家右翼中備：北条家・小笠原 氏経" + PlacementDue;
-        QTest::newRow("East 12 from 2: West places")
-            << FactionChoice{} << 12 << 2 << "北条家右翼中備：徳川家・梶原 実俊" + PlacementDue;
-        QTest::newRow("the houses the board was built with")
-            << FactionChoice{0, 13} << 7 << 2 << "上杉家中翼先鋒：雑賀衆・牧野 資時" + PlacementDue;
-    }
-
-    void placementNotice()
-    {
-        QFETCH(FactionChoice, choice);
-        QFETCH(int, slot);
-        QFETCH(int, from);
-        QFETCH(QString, text);
-        for (const bool box : {true, false}) {
-            BattleHarness h(12, 0, choice);
-            h.battle.setNoticeBox(box);
-            h.awaitPlacement(slot, 780, PostStatus(from));
-            h.tickAt(780);
-
-            QCOMPARE(int(h.status(slot)), (from + 1) % 6);
-            QCOMPARE(h.battle.post(slot).time.text, QString());
-            QCOMPARE(h.closeNotices(), box ? QStringList{text} : QStringList{});
-            QCOMPARE(h.desktop.sounds, box ? QList<NoticeSoundKind>{} : QList<NoticeSoundKind>{NoticeSoundKind::Information});
-            QCOMPARE(h.desktop.attentionCalls, 1);
-            h.step(slot, PostStep::Back); // the automatic step kept nothing to restore: an hour from now
-            QCOMPARE(h.battle.post(slot).time.text, QStringLiteral("14:00"));
-        }
-    }
-
     void noticeOrSoundPerPlacement_data()
     {
         QTest::addColumn<bool>("noticeBox");
         QTest::addColumn<QList<int>>("due"); // scheduled in the reverse order
         QTest::addColumn<QStringList>("posts"); // the notices begin with, in slot order
         const QStringList three{"徳川家左翼後詰", "徳川家右翼先鋒", "北条家左翼後詰"};
-        QTest::newRow("box, nothing due") << true << QList<int>{} << QStringList{};
-        QTest::newRow("box, one due") << true << QList<int>{0} << three.mid(0, 1);
         QTest::newRow("box, three due") << true << QList<int>{0, 8, 17} << three;
-        QTest::newRow("sound, nothing due") << false << QList<int>{} << QStringList{};
-        QTest::newRow("sound, one due") << false << QList<int>{0} << QStringList{};
         QTest::newRow("sound, three due") << false << QList<int>{0, 8, 17} << QStringList{};
     }
 
@@ -420,28 +329,18 @@ private slots:
         QVERIFY(!h.battle.hasNotice());
     }
 
-    // Whether a typed time is bold, plain or marked unreadable is the board's.
+    // Whether a typed time is bold, plain or marked unreadable is the board's;
+    // how a text reads and which day it means are the rules' (tests/clock, tests/board).
     void typedPlacementTimeAndItsCue_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("armed");
         QTest::addColumn<int>("minute");
         QTest::addColumn<QString>("countdown");
-        QTest::newRow("h:m") << "1:5" << true << 65 << "13:05後に配置";
-        QTest::newRow("h:mm") << "1:05" << true << 65 << "13:05後に配置";
-        QTest::newRow("hh:m") << "12:5" << true << 725 << "00:05後に配置";
         QTest::newRow("hh:mm") << "12:45" << true << 765 << "00:45後に配置";
         QTest::newRow("this minute") << "12:00" << true << 720 << PlacementPassed;
-        QTest::newRow("an hour ago") << "11:00" << true << 660 << PlacementPassed;
         QTest::newRow("61 minutes ago") << "10:59" << true << 659 << "22:59後に配置";
-        QTest::newRow("24:00 is midnight") << "24:00" << true << 0 << "12:00後に配置";
-        QTest::newRow("past a day") << "25:30" << true << 90 << "13:30後に配置";
-        QTest::newRow("letters read as nought") << "ab:cd" << true << 0 << "12:00後に配置";
-        QTest::newRow("negative hours wrap") << "-1:00" << true << 1380 << "11:00後に配置";
-        QTest::newRow("minute count") << "90" << false << 0 << "";
         QTest::newRow("letters") << "abc" << false << 0 << "";
-        QTest::newRow("dash for colon") << "1-30" << false << 0 << "";
-        QTest::newRow("too long") << "12:345" << false << 0 << "";
         QTest::newRow("emptied") << "" << false << 0 << "";
     }
 

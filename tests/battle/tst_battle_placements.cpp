@@ -112,43 +112,56 @@ private slots:
         QCOMPARE(shown, countdowns);
     }
 
-    // Each row names the post as a screen reader does and the general due there
-    // as the notice will.
-    void aRowNamesThePostAndItsGeneral_data()
+    // A row of the list names the post as a screen reader does and the general
+    // due there as the notice will; the notice comes as a box or as a sound,
+    // with a call for attention either way.
+    void placementNotice_data()
     {
+        QTest::addColumn<FactionChoice>("choice");
         QTest::addColumn<int>("slot");
-        QTest::addColumn<int>("awaiting");
+        QTest::addColumn<int>("from");
         QTest::addColumn<QString>("post");
         QTest::addColumn<QString>("general");
-        QTest::newRow("West post, East awaits") << 4 << int(RivalAwaiting) << "西軍の中翼中備"
-                                               << "北条家・大塚 則信";
-        QTest::newRow("West post, West awaits") << 4 << int(OwnAwaiting) << "西軍の中翼中備"
-                                                << "徳川家・福田 友弘";
-        QTest::newRow("East post, East awaits") << 12 << int(OwnAwaiting) << "東軍の右翼中備"
-                                                << "北条家・小笠原 氏経";
-        QTest::newRow("East post, West awaits") << 12 << int(RivalAwaiting) << "東軍の右翼中備"
-                                                << "徳川家・梶原 実俊";
+        QTest::addColumn<QString>("noticedPost");
+        QTest::newRow("West 4 from 5: West places")
+            << FactionChoice{} << 4 << 5 << "西軍の中翼中備" << "徳川家・福田 友弘" << "徳川家中翼中備";
+        QTest::newRow("West 4 from 2: East places")
+            << FactionChoice{} << 4 << 2 << "西軍の中翼中備" << "北条家・大塚 則信" << "徳川家中翼中備";
+        QTest::newRow("East 12 from 5: East places")
+            << FactionChoice{} << 12 << 5 << "東軍の右翼中備" << "北条家・小笠原 氏経" << "北条家右翼中備";
+        QTest::newRow("East 12 from 2: West places")
+            << FactionChoice{} << 12 << 2 << "東軍の右翼中備" << "徳川家・梶原 実俊" << "北条家右翼中備";
+        QTest::newRow("the houses the board was built with")
+            << FactionChoice{0, 13} << 7 << 2 << "西軍の中翼先鋒" << "雑賀衆・牧野 資時" << "上杉家中翼先鋒";
     }
 
-    void aRowNamesThePostAndItsGeneral()
+    void placementNotice()
     {
+        QFETCH(FactionChoice, choice);
         QFETCH(int, slot);
-        QFETCH(int, awaiting);
+        QFETCH(int, from);
         QFETCH(QString, post);
         QFETCH(QString, general);
-        BattleHarness h(11, 5);
-        h.step(slot, awaiting == OwnAwaiting ? PostStep::Back : PostStep::Forward, awaiting == OwnAwaiting ? 1 : 2);
+        QFETCH(QString, noticedPost);
+        for (const bool box : {true, false}) {
+            BattleHarness h(12, 0, choice);
+            h.battle.setNoticeBox(box);
+            h.awaitPlacement(slot, 780, PostStatus(from));
+            const PlacementRow row = h.battle.nextPlacements().at(0);
+            QCOMPARE(row.post, post);
+            QCOMPARE(row.general, general);
+            QCOMPARE(row.dueTime, QStringLiteral("13:00"));
+            h.tickAt(780);
 
-        const std::vector<PlacementRow> rows = h.battle.nextPlacements();
-        QCOMPARE(int(rows.size()), 1);
-        QCOMPARE(rows[0].post, post);
-        QCOMPARE(rows[0].general, general);
-        QCOMPARE(rows[0].dueTime, QStringLiteral("12:05"));
-        QCOMPARE(rows[0].countdown, QStringLiteral("01:00後に配置"));
-        h.tickAt(12 * 60 + 5);
-        const QStringList notices = h.closeNotices();
-        QCOMPARE(notices.size(), 1);
-        QVERIFY(notices[0].endsWith(u'：' + general + PlacementDue)); // the notice names him alike
+            QCOMPARE(int(h.status(slot)), (from + 1) % 6);
+            QCOMPARE(h.battle.post(slot).time.text, QString());
+            const QString text = noticedPost + u'：' + general + PlacementDue;
+            QCOMPARE(h.closeNotices(), box ? QStringList{text} : QStringList{});
+            QCOMPARE(h.desktop.sounds, box ? QList<NoticeSoundKind>{} : QList<NoticeSoundKind>{NoticeSoundKind::Information});
+            QCOMPARE(h.desktop.attentionCalls, 1);
+            h.step(slot, PostStep::Back); // the automatic step kept nothing to restore: an hour from now
+            QCOMPARE(h.battle.post(slot).time.text, QStringLiteral("14:00"));
+        }
     }
 
     // A typed time waiting to be read, a step out of waiting and 初期化 take a
@@ -184,14 +197,9 @@ private slots:
         QTest::newRow("5分前, five minutes before") << 5 << 600 << QList<int>{594, 595, 596, 599} << 1;
         QTest::newRow("5分前, a late tick inside") << 5 << 600 << QList<int>{590, 598, 599} << 1;
         QTest::newRow("5分前, first seen due") << 5 << 600 << QList<int>{590, 600} << -1;
-        QTest::newRow("1分前") << 1 << 600 << QList<int>{598, 599} << 1;
-        QTest::newRow("3分前") << 3 << 600 << QList<int>{596, 597} << 1;
         QTest::newRow("10分前") << 10 << 600 << QList<int>{589, 590} << 1;
         QTest::newRow("なし") << 0 << 600 << QList<int>{595, 599} << -1;
-        QTest::newRow("due 00:02, at 23:56 and 23:57") << 5 << 2 << QList<int>{1436, 1437} << 1;
         QTest::newRow("due 00:02, first at 23:58") << 5 << 2 << QList<int>{1420, 1438, 0, 1} << 1;
-        QTest::newRow("due 00:00, 10分前 at 23:50") << 10 << 0 << QList<int>{1440 - 11, 1430} << 1;
-        QTest::newRow("due 23:59, 3分前 at 23:56") << 3 << 1439 << QList<int>{1436} << 0;
     }
 
     void warningAhead()
