@@ -20,12 +20,6 @@ inline const QString PlacementDue = QStringLiteral("の配置予定時刻にな�
 constexpr Faction Tokugawa = 4;
 constexpr Faction Hojo = 2;
 
-// The local minute of day of a reading of the clock, -1 for none.
-inline int minuteOfDay(const QDateTime &time)
-{
-    return time.isValid() ? clockMinutes(time.time()) : -1;
-}
-
 struct BattleHarness {
     FakeDesktop desktop;
     Battle battle;

@@ -1,8 +1,8 @@
 // A wall clock a test moves by hand. Setting it to a time of day moves it
 // forward to the next time the clock reads that (23:58, then 00:01, is three
-// minutes on), so that a test reads as the player lives it; going back is said
-// out loud with setBack. It runs in UTC, which never changes to summer time,
-// unless a test puts it in a zone that does.
+// minutes on), so that a test reads as the player lives it; going back takes
+// a negative count of minutes. It runs in UTC, which never changes to summer
+// time, unless a test puts it in a zone that does.
 #pragma once
 
 #include "clock/clock_helpers.h"
@@ -23,7 +23,6 @@ struct FakeClock {
     }
     void setMinutes(int minutesOfDay) { set(minutesOfDay / 60, minutesOfDay % 60); }
     void advanceMinutes(int minutes) { time = time.addSecs(qint64(minutes) * 60); }
-    void setBack(int minutes) { advanceMinutes(-minutes); }
 };
 
 // Berlin, where summer time begins on 2024-03-31 (02:00 CET becomes 03:00 CEST
