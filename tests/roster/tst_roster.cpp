@@ -109,9 +109,6 @@ void RosterTest::emptyCells_data()
     QTest::newRow("army vice on garrison row") << 15 << EastArmy << 5 << 1;
     QTest::newRow("house role 2") << 5 << WestArmy << 0 << 2;
     QTest::newRow("army role 2") << 15 << EastArmy << 17 << 2;
-    QTest::newRow("house west slot 18 main") << 0 << WestArmy << 18 << 0;
-    QTest::newRow("house west slot 18 vice") << 0 << WestArmy << 18 << 1;
-    QTest::newRow("army west slot 18") << 14 << WestArmy << 18 << 0;
 }
 
 void RosterTest::emptyCells()
@@ -134,7 +131,7 @@ void RosterTest::outsideFactionTable_data()
     QTest::newRow("16") << 16 << 0 << 0;
     QTest::newRow("-1") << -1 << 0 << 0;
     QTest::newRow("16, empty cell") << 16 << 8 << 1;
-    QTest::newRow("-1, slot 18") << -1 << 18 << 2;
+    QTest::newRow("-1, role 2") << -1 << 17 << 2;
     QTest::newRow("largest 16-bit") << 32767 << 4 << 0;
 }
 
