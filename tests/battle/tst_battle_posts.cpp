@@ -293,17 +293,20 @@ private slots:
         QTest::addColumn<QString>("eastName");
         QTest::addColumn<QString>("westGeneral"); // the main general of each army's left rear guard
         QTest::addColumn<QString>("eastGeneral");
+        QTest::addColumn<QStringList>("tags"); // West, East
         const struct {
             const char *name;
             FactionChoice choice;
-            const char *west, *east, *westGeneral, *eastGeneral;
+            const char *west, *east, *westGeneral, *eastGeneral, *westTag, *eastTag;
         } rows[] = {
-            {"start pair", {}, "徳川家", "北条家", "上田 家次", "伊東 綱延"},
-            {"start pair, battle colours", BattleColours, "徳川家", "北条家", "上田 家次", "伊東 綱延"},
-            {"restoration", {0, 13, ColourScheme::DefaultColours, 1}, "上杉家", "雑賀衆", "金森 景延", "宮田 秀久"},
+            {"start pair", {}, "徳川家", "北条家", "上田 家次", "伊東 綱延", "＄徳川", "＄北条"},
+            {"start pair, battle colours", BattleColours, "徳川家", "北条家", "上田 家次", "伊東 綱延", "＄徳川", "＄北条"},
+            {"restoration", {0, 13, ColourScheme::DefaultColours, 1}, "上杉家", "雑賀衆", "金森 景延", "宮田 秀久",
+             "＄上杉", "＄雑賀衆"},
             {"restoration, battle colours", {13, 7, ColourScheme::BattleColours, 1}, "雑賀衆", "本願寺", "宮田 秀久",
-             "小林 光明"},
-            {"great battle", {14, 15, ColourScheme::BattleColours, 0}, "西軍", "東軍", "西軍左後詰将", "東軍左後詰将"},
+             "小林 光明", "＄雑賀衆", "＄本願寺"},
+            {"great battle", {14, 15, ColourScheme::BattleColours, 0}, "西軍", "東軍", "西軍左後詰将", "東軍左後詰将",
+             "＄西軍", "＄東軍"},
         };
         // "build again" comes from another choice, restoration included.
         for (const char *how : {"build", "reset", "build again"}) {
@@ -311,7 +314,8 @@ private slots:
                 QTest::addRow("%s: %s", how, row.name)
                     << QString::fromLatin1(how) << row.choice << QString::fromUtf8(row.west)
                     << QString::fromUtf8(row.east) << QString::fromUtf8(row.westGeneral)
-                    << QString::fromUtf8(row.eastGeneral);
+                    << QString::fromUtf8(row.eastGeneral)
+                    << QStringList{QString::fromUtf8(row.westTag), QString::fromUtf8(row.eastTag)};
         }
     }
 
@@ -323,6 +327,7 @@ private slots:
         QFETCH(QString, eastName);
         QFETCH(QString, westGeneral);
         QFETCH(QString, eastGeneral);
+        QFETCH(QStringList, tags);
         BattleHarness h(12, 0, how == "build again" ? FactionChoice{2, 3, ColourScheme::DefaultColours, 1} : choice);
         if (how != "build") {
             playABit(h);
@@ -346,7 +351,7 @@ private slots:
             const bool westPost = s < 9;
             const PostView p = b.post(s);
             QCOMPARE(p.statusWord, QStringLiteral("健在"));
-            QCOMPARE(p.tag, u'＄' + QString(westPost ? westName : eastName).remove(u'家')); // 徳川家 flies ＄徳川
+            QCOMPARE(p.tag, tags[westPost ? 0 : 1]);
             QCOMPARE(p.colour, westPost == westBlue ? Blue : Red);
             QCOMPARE(p.time.text, QString());
             QVERIFY(!p.time.enabled);
