@@ -1,7 +1,7 @@
 // The built-in rosters: for every faction, the general who commands each post and
 // a one-line note on him. A faction's rows are seen from its own army: rows 0..8
 // are its nine commanders in West slot order, rows 9..17 its garrison commanders
-// of the opposing army's posts in mirrored order, row 18 belongs to no post. A
+// of the opposing army's posts in mirrored order. A
 // house names its generals; the West and East armies of the great battle name
 // only the role ("西軍左後詰将").
 #pragma once

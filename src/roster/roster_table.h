@@ -3,23 +3,23 @@
 // together from known words, and its level is set by the grid, not by the data.
 #pragma once
 
+#include "board/post.h"
 #include "roster/faction.h"
 
 #include <optional>
 
 namespace vantor {
 
-// Rows 0..8 hold a commander and, in rows 0..5, a vice; rows 9..17 a garrison
-// commander; row 18 and role 2 nobody.
+// A row is a post as its army counts them (Post::seenFrom). Rows 0..8 hold a
+// commander and, in rows 0..5, a vice; rows 9..17 a garrison commander; role 2
+// nobody.
 enum class CellKind { Commander, Vice, Garrison };
 
 inline std::optional<CellKind> cellKind(int row, int role)
 {
-    if (role == 0 && row >= 0 && row < 9)
-        return CellKind::Commander;
-    if (role == 0 && row >= 9 && row < 18)
-        return CellKind::Garrison;
-    if (role == 1 && row >= 0 && row < 6)
+    if (role == 0)
+        return row < Post::PerArmy ? CellKind::Commander : CellKind::Garrison;
+    if (role == 1 && row < 6)
         return CellKind::Vice;
     return std::nullopt;
 }
